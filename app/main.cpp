@@ -1,0 +1,129 @@
+// Kuis Gambar: picks the backend and parses the few command-line options.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "game/game.h"
+#include "game/links.h"
+#include "platform/headless/headless.h"
+#include "platform/sdl/backend.h"
+#include "tools/scenario/scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename B>
+class BackendDriver final : public scenario::Driver {
+ public:
+  explicit BackendDriver(std::unique_ptr<B> b) : b_(std::move(b)) {}
+  eng::Runtime& runtime() override { return b_->runtime(); }
+  eng::InputQueue& input() override { return b_->input(); }
+  eng::RecordingCanvas& canvas() override { return b_->canvas(); }
+  void step() override { b_->step(); }
+  void start(int screen) override { game::start(b_->runtime(), screen); }
+  bool screenshot(const std::string& path, std::string* error) override;
+
+ private:
+  std::unique_ptr<B> b_;
+};
+
+template <>
+bool BackendDriver<headless::Backend>::screenshot(const std::string& path, std::string*) {
+  std::printf("shot %s: no picture on the headless backend\n", path.c_str());
+  return true;
+}
+
+template <>
+bool BackendDriver<sdl::Backend>::screenshot(const std::string& path, std::string* error) {
+  return b_->screenshot(path, error);
+}
+
+headless::AdsState ads_state(const std::string& s) {
+  if (s == "none") return headless::AdsState::None;
+  if (s == "skip") return headless::AdsState::Skip;
+  return headless::AdsState::Ready;
+}
+
+int run_script(const app::Options& o) {
+  std::ifstream in(o.script);
+  if (!in) {
+    std::fprintf(stderr, "kuis-gambar: cannot read script %s\n", o.script.c_str());
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<scenario::Line> lines;
+  std::string error;
+  if (!scenario::parse(text.str(), &lines, &error)) {
+    std::fprintf(stderr, "%s: %s\n", o.script.c_str(), error.c_str());
+    return 1;
+  }
+  // A script never touches the player's own saves unless told where to keep its files.
+  std::string save_dir = o.save_dir;
+  if (save_dir.empty()) {
+    std::string tmpl = (fs::temp_directory_path() / "kuis-gambar-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+      std::fprintf(stderr, "kuis-gambar: cannot make a save folder\n");
+      return 2;
+    }
+    save_dir = tmpl;
+  }
+  fs::create_directories(save_dir);
+  auto make = [&](const scenario::Setup& s) -> std::unique_ptr<scenario::Driver> {
+    if (o.headless) {
+      headless::Options ho{o.asset_dir, save_dir, s.seed, s.day, s.online, ads_state(s.ads)};
+      auto b = std::make_unique<headless::Backend>(ho, game::install);
+      game::start(b->runtime());
+      return std::make_unique<BackendDriver<headless::Backend>>(std::move(b));
+    }
+    sdl::Options so;
+    so.asset_dir = o.asset_dir;
+    so.save_dir = save_dir;
+    so.offscreen = true;
+    so.allowed_urls = game::allowed_urls();
+    so.fake = sdl::FakeDevice{s.seed, s.day, s.online, s.ads};
+    auto b = std::make_unique<sdl::Backend>(so, game::install);
+    game::start(b->runtime());
+    return std::make_unique<BackendDriver<sdl::Backend>>(std::move(b));
+  };
+  scenario::Result r = scenario::run(lines, save_dir, make);
+  if (!r.ok) {
+    std::fprintf(stderr, "%s: %s\n", o.script.c_str(), r.message.c_str());
+    return 1;
+  }
+  std::printf("%s: every line held\n", o.script.c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Options o;
+  std::string error;
+  if (!app::parse_options(argc, argv, &o, &error)) {
+    std::fprintf(stderr, "kuis-gambar: %s\n%s", error.c_str(), app::kUsage);
+    return 2;
+  }
+  if (o.help) {
+    std::printf("%s", app::kUsage);
+    return 0;
+  }
+  if (!o.script.empty()) return run_script(o);
+  sdl::Options so;
+  so.asset_dir = o.asset_dir;
+  so.save_dir = o.save_dir;
+  so.window_w = o.window_w;
+  so.window_h = o.window_h;
+  so.fullscreen = o.fullscreen;
+  so.offline = o.offline;
+  so.allowed_urls = game::allowed_urls();
+  sdl::Backend backend(so, game::install);
+  game::start(backend.runtime());
+  return backend.run_realtime();
+}

@@ -1,0 +1,15 @@
+# Writes a C++ source holding every content file as bytes, so the game carries its data
+# inside the binary. Run as: cmake -DOUT=... -DFILES="a;b" -P embed.cmake
+set(body "")
+set(index "")
+set(i 0)
+foreach(f IN LISTS FILES)
+  file(READ ${f} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," hex "${hex}")
+  get_filename_component(name ${f} NAME)
+  string(APPEND body "const unsigned char d${i}[] = {${hex}0x00};\n")
+  string(APPEND index "  {\"${name}\", {reinterpret_cast<const char*>(d${i}), sizeof(d${i}) - 1}},\n")
+  math(EXPR i "${i} + 1")
+endforeach()
+file(WRITE ${OUT}.tmp "// Generated from content/*.json at build time.\n#include \"content/content.h\"\n#include <cstring>\nnamespace content {\nnamespace {\n${body}struct Entry { const char* name; std::string_view data; };\nconst Entry kEntries[] = {\n${index}  {nullptr, {}}};\n}  // namespace\nstd::optional<std::string_view> file(std::string_view name) {\n  for (const Entry* e = kEntries; e->name; ++e)\n    if (name == e->name) return e->data;\n  return std::nullopt;\n}\n}  // namespace content\n")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)

@@ -1,0 +1,184 @@
+#include "engine/runtime.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Runtime::Runtime(Platform platform)
+    : platform_(std::move(platform)),
+      measure_(*platform_.assets),
+      draw_(*platform_.canvas, *platform_.assets, measure_) {}
+
+Runtime::~Runtime() = default;
+
+int Runtime::screen_index(std::string_view name) const {
+  for (std::size_t i = 0; i < screens_.size(); ++i)
+    if (screens_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+void Runtime::goto_screen(int index) {
+  if (index >= 0 && index < screen_count()) next_screen_ = index;
+}
+
+std::string Runtime::save_path(std::string_view file) const {
+  std::string p = platform_.save_dir;
+  if (!p.empty() && p.back() != '/') p.push_back('/');
+  p.append(file);
+  return p;
+}
+
+void Runtime::adopt(std::unique_ptr<Object> obj, double x, double y) {
+  obj->rt_ = this;
+  obj->id_ = next_id_++;
+  obj->x = obj->xstart = x;
+  obj->y = obj->ystart = y;
+  obj->rank_ = rank_of_ ? rank_of_(obj->type_name()) : 0;
+  pending_.push_back(std::move(obj));
+}
+
+void Runtime::join_pending() {
+  if (pending_.empty()) return;
+  // Pending objects may create more while joining? No: joining runs no handler.
+  for (auto& obj : pending_) {
+    obj->joined_ = true;
+    auto pos = std::upper_bound(objects_.begin(), objects_.end(), obj,
+                                [](const std::unique_ptr<Object>& a,
+                                   const std::unique_ptr<Object>& b) {
+                                  return a->rank_ < b->rank_ ||
+                                         (a->rank_ == b->rank_ && a->id_ < b->id_);
+                                });
+    objects_.insert(pos, std::move(obj));
+  }
+  pending_.clear();
+}
+
+void Runtime::collect_destroyed() {
+  auto dead = [](const std::unique_ptr<Object>& o) { return o->destroyed_; };
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), dead), objects_.end());
+  pending_.erase(std::remove_if(pending_.begin(), pending_.end(), dead), pending_.end());
+}
+
+std::vector<Object*> Runtime::live() const {
+  std::vector<Object*> out;
+  out.reserve(objects_.size() + pending_.size());
+  for (const auto& o : objects_)
+    if (!o->destroyed_ && !o->frozen_) out.push_back(o.get());
+  for (const auto& o : pending_)
+    if (!o->destroyed_ && !o->frozen_) out.push_back(o.get());
+  return out;
+}
+
+std::vector<Object*> Runtime::all() const {
+  std::vector<Object*> out;
+  for (const auto& o : objects_)
+    if (!o->destroyed_) out.push_back(o.get());
+  for (const auto& o : pending_)
+    if (!o->destroyed_) out.push_back(o.get());
+  return out;
+}
+
+Object* Runtime::first_named(std::string_view type, int nth) const {
+  for (Object* o : live())
+    if (o->is_a(type) && nth-- == 0) return o;
+  return nullptr;
+}
+
+int Runtime::count_named(std::string_view type) const {
+  int n = 0;
+  for (Object* o : live())
+    if (o->is_a(type)) ++n;
+  return n;
+}
+
+// Runs `fn` on every joined, live object in rank and creation order. Objects created by a
+// handler wait in pending_ until the phase is over; the list is not touched meanwhile.
+template <typename F>
+void Runtime::phase(F&& fn) {
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object* o = objects_[i].get();
+    if (!o->destroyed_ && !o->frozen_) fn(*o);
+  }
+  join_pending();
+}
+
+void Runtime::change_screen(int index) {
+  if (screen_ >= 0) {
+    phase([](Object& o) { o.on_screen_end(); });
+    for (auto& o : objects_)
+      if (!o->persistent) o->destroyed_ = true;
+    for (auto& o : pending_)
+      if (!o->persistent) o->destroyed_ = true;
+    collect_destroyed();
+  }
+  screen_ = index;
+  next_screen_ = -1;
+  const ScreenDef& def = screens_.at(index);
+  for (const auto& place : def.placed) place(*this);
+  if (def.start_code) def.start_code(*this);
+  join_pending();
+  phase([](Object& o) { o.on_screen_start(); });
+}
+
+void Runtime::start(int screen) {
+  objects_.clear();
+  pending_.clear();
+  screen_ = -1;
+  ended_ = end_requested_ = false;
+  change_screen(screen);
+}
+
+void Runtime::step(const InputState& input, bool present) {
+  if (ended_) return;
+  input_ = input;
+  join_pending();
+  if (!async_.empty()) {
+    std::vector<AsyncEvent> events;
+    events.swap(async_);
+    for (const AsyncEvent& e : events) phase([&](Object& o) { o.on_async(e); });
+  }
+  phase([](Object& o) {
+    for (int i = 0; i < kTimerCount; ++i) {
+      if (o.alarm[i] > 0 && --o.alarm[i] == 0) {
+        o.alarm[i] = -1;
+        o.on_timer(i);
+        if (o.destroyed_ || o.frozen_) return;
+      }
+    }
+  });
+  phase([](Object& o) { o.on_update(); });
+  phase([](Object& o) { o.on_end_update(); });
+
+  NullCanvas sink;
+  draw_.set_target(present ? nullptr : &sink);
+  draw_.canvas().begin_frame();
+  std::vector<Object*> order;
+  order.reserve(objects_.size());
+  for (auto& o : objects_)
+    if (!o->destroyed_ && !o->frozen_ && o->visible) order.push_back(o.get());
+  std::stable_sort(order.begin(), order.end(), [](const Object* a, const Object* b) {
+    if (a->depth != b->depth) return a->depth > b->depth;
+    return a->id_ < b->id_;
+  });
+  for (Object* o : order)
+    if (!o->destroyed_ && !o->frozen_) {
+      draw_.reset();
+      o->on_draw(draw_);
+    }
+  join_pending();
+  draw_.canvas().end_frame();
+  draw_.set_target(nullptr);
+  platform_.sound->step_frame();
+  ++frame_;
+
+  collect_destroyed();
+  if (end_requested_) {
+    phase([](Object& o) { o.on_game_end(); });
+    ended_ = true;
+    return;
+  }
+  if (next_screen_ >= 0) change_screen(next_screen_);
+}
+
+}  // namespace eng

@@ -1,0 +1,164 @@
+#pragma once
+// The runtime: screens, objects, the frame loop and the services the game reaches.
+//
+// One frame (step): deliver input and queued async notices -> countdown timers -> update ->
+// end-of-frame update -> draw (deeper first) -> present -> apply destroy requests and the
+// screen change. Within a phase objects run by the rank of their type, then by creation
+// order. Objects created during a phase join from the next phase; queries see them at once.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/draw.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/random.h"
+#include "engine/services.h"
+#include "engine/sound.h"
+#include "engine/text.h"
+
+namespace eng {
+
+// What a backend hands the runtime.
+struct Platform {
+  Canvas* canvas = nullptr;
+  SoundSystem* sound = nullptr;
+  Services* services = nullptr;
+  const Assets* assets = nullptr;
+  std::string save_dir;
+};
+
+// The game's own shared state hangs here, so no global is needed.
+class Context {
+ public:
+  virtual ~Context() = default;
+};
+
+struct ScreenDef {
+  std::string name;
+  // Objects placed on the screen, created in this order when it starts.
+  std::vector<std::function<void(class Runtime&)>> placed;
+  // Runs after the placed objects' creation handlers, before the screen-start handlers.
+  std::function<void(class Runtime&)> start_code;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(Platform platform);
+  ~Runtime();
+
+  // Setup by the game.
+  void set_screens(std::vector<ScreenDef> screens) { screens_ = std::move(screens); }
+  void set_rank(std::function<int(std::string_view)> rank) { rank_of_ = std::move(rank); }
+  void set_context(std::unique_ptr<Context> c) { context_ = std::move(c); }
+  Context* context() const { return context_.get(); }
+
+  // Starts the game on `screen` (its first screen, or any screen for tests).
+  void start(int screen);
+  // Runs one frame with the given input. `present` false runs every handler, draw included,
+  // but the canvas discards the frame (the SDL loop uses it when it falls behind).
+  void step(const InputState& input, bool present = true);
+
+  // Screens.
+  int screen() const { return screen_; }
+  int screen_count() const { return static_cast<int>(screens_.size()); }
+  const std::string& screen_name(int index) const { return screens_.at(index).name; }
+  const std::string& screen_name() const { return screen_name(screen_); }
+  int screen_index(std::string_view name) const;  // -1 when unknown
+  void goto_screen(int index);                     // at the end of this frame; last wins
+  void restart_screen() { goto_screen(screen_); }
+  int pending_screen() const { return next_screen_; }
+
+  // The game ends at the end of this frame.
+  void end_game() { end_requested_ = true; }
+  bool ended() const { return ended_; }
+
+  // Objects. create() runs the creation handler at once and returns the object so the
+  // caller can fill its fields.
+  template <typename T, typename... Args>
+  T* create(double x, double y, Args&&... args) {
+    auto obj = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = obj.get();
+    adopt(std::move(obj), x, y);
+    raw->on_create();
+    return raw;
+  }
+  template <typename T>
+  T* first() const {
+    for (Object* o : live())
+      if (auto* t = dynamic_cast<T*>(o)) return t;
+    return nullptr;
+  }
+  template <typename T>
+  int count() const {
+    int n = 0;
+    for (Object* o : live())
+      if (dynamic_cast<T*>(o)) ++n;
+    return n;
+  }
+  template <typename T>
+  bool exists() const { return first<T>() != nullptr; }
+  template <typename T, typename F>
+  void each(F&& fn) const {
+    for (Object* o : live())
+      if (auto* t = dynamic_cast<T*>(o)) fn(*t);
+  }
+  template <typename T>
+  void destroy_all() const {
+    each<T>([](T& t) { t.destroy(); });
+  }
+  // By the game's type name (derived types included), for tools and tests.
+  Object* first_named(std::string_view type, int nth = 0) const;
+  int count_named(std::string_view type) const;
+  // Live objects: not destroyed and not frozen. Frozen objects are out of play entirely.
+  std::vector<Object*> live() const;
+  // Every object, frozen ones included, not destroyed.
+  std::vector<Object*> all() const;
+
+  void freeze(Object& o) { o.frozen_ = true; }
+  void unfreeze(Object& o) { o.frozen_ = false; }
+
+  // Services.
+  const InputState& input() const { return input_; }
+  SoundSystem& sound() { return *platform_.sound; }
+  Services& services() { return *platform_.services; }
+  const Assets& assets() const { return *platform_.assets; }
+  const TextMeasure& measure() const { return measure_; }
+  Draw& draw() { return draw_; }
+  Random& random() { return random_; }
+  const std::string& save_dir() const { return platform_.save_dir; }
+  std::string save_path(std::string_view file) const;
+  void post_async(AsyncEvent e) { async_.push_back(e); }
+  long frame() const { return frame_; }
+
+ private:
+  void adopt(std::unique_ptr<Object> obj, double x, double y);
+  void join_pending();
+  void collect_destroyed();
+  void change_screen(int index);
+  template <typename F>
+  void phase(F&& fn);
+
+  Platform platform_;
+  TextMeasure measure_;
+  Draw draw_;
+  Random random_;
+  std::unique_ptr<Context> context_;
+  std::vector<ScreenDef> screens_;
+  std::function<int(std::string_view)> rank_of_;
+  std::vector<std::unique_ptr<Object>> objects_;  // joined, sorted by (rank, id)
+  std::vector<std::unique_ptr<Object>> pending_;  // created, joining at the next phase
+  std::vector<AsyncEvent> async_;
+  InputState input_;
+  std::uint64_t next_id_ = 1;
+  int screen_ = -1;
+  int next_screen_ = -1;
+  bool end_requested_ = false;
+  bool ended_ = false;
+  long frame_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,22 @@
+#include "game/game.h"
+
+#include "game/places.h"
+#include "shell/game_state.h"
+#include "shell/screens.h"
+
+namespace game {
+
+void install(eng::Runtime& rt) {
+  std::vector<eng::ScreenDef> screens(kScreenCount);
+  for (int i = 0; i < kScreenCount; ++i) screens[i].name = std::string(kScreenNames[i]);
+  place_shell(screens);
+  rt.set_screens(std::move(screens));
+  rt.set_rank(type_rank);
+}
+
+void start(eng::Runtime& rt, int screen) {
+  rt.set_context(std::make_unique<GameState>());
+  rt.start(screen);
+}
+
+}  // namespace game

@@ -1,0 +1,340 @@
+#include "tools/scenario/scenario.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "persistence/ini_store.h"
+
+namespace scenario {
+
+std::optional<std::vector<std::string>> split(const std::string& line, std::string* error) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, have = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (quoted) {
+      if (c == '"') quoted = false;
+      else word.push_back(c);
+    } else if (c == '"') {
+      quoted = have = true;
+    } else if (c == '#' && !have && word.empty()) {
+      break;  // comment to the end of the line
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      if (have) words.push_back(word);
+      word.clear();
+      have = false;
+    } else {
+      word.push_back(c);
+      have = true;
+    }
+  }
+  if (quoted) {
+    if (error) *error = "unterminated quote";
+    return std::nullopt;
+  }
+  if (have) words.push_back(word);
+  return words;
+}
+
+bool parse(const std::string& script, std::vector<Line>* lines, std::string* error) {
+  std::istringstream in(script);
+  std::string text;
+  int number = 0;
+  while (std::getline(in, text)) {
+    ++number;
+    std::string why;
+    auto words = split(text, &why);
+    if (!words) {
+      if (error) *error = "line " + std::to_string(number) + ": " + text + "\n  " + why;
+      return false;
+    }
+    if (words->empty()) continue;
+    lines->push_back({number, text, std::move(*words)});
+  }
+  return true;
+}
+
+namespace {
+
+std::string normalise(std::string s) {
+  for (char& c : s)
+    if (c == '#') c = ' ';
+  return s;
+}
+
+bool to_int(const std::string& s, int* out) {
+  try {
+    std::size_t used = 0;
+    int v = std::stoi(s, &used);
+    if (used != s.size()) return false;
+    *out = v;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool to_double(const std::string& s, double* out) {
+  try {
+    std::size_t used = 0;
+    double v = std::stod(s, &used);
+    if (used != s.size()) return false;
+    *out = v;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool is_setup(const std::string& cmd) {
+  return cmd == "set-save" || cmd == "day" || cmd == "online" || cmd == "ads" || cmd == "seed";
+}
+
+// Runs the commands after setup; each returns an empty string when it held.
+class Runner {
+ public:
+  Runner(Driver& d, std::string save_dir) : d_(d), save_dir_(std::move(save_dir)) {}
+
+  std::string exec(const Line& line) {
+    const auto& a = line.args;
+    const std::string& cmd = a[0];
+    auto need = [&](std::size_t lo, std::size_t hi) {
+      return a.size() - 1 >= lo && a.size() - 1 <= hi;
+    };
+    int i1 = 0, f = 0;
+    double x = 0, y = 0;
+    if (cmd == "start") {
+      if (!need(1, 1)) return usage("start ROOM");
+      int s = d_.runtime().screen_index(a[1]);
+      if (s < 0) return "no screen named " + a[1];
+      d_.start(s);
+      d_.step();
+      return {};
+    }
+    if (cmd == "wait") {
+      if (!need(1, 1) || !to_int(a[1], &i1) || i1 < 0) return usage("wait N");
+      for (int i = 0; i < i1; ++i) d_.step();
+      return {};
+    }
+    if (cmd == "tap" || cmd == "double-tap") {
+      if (!need(1, 2)) return usage(cmd + " X Y | tap obj_NAME [K]");
+      if (!point(a, &x, &y)) return where_;
+      tap(x, y, false);
+      if (cmd == "double-tap") tap(x, y, true);
+      return {};
+    }
+    if (cmd == "press" || cmd == "move") {
+      if (!need(2, 3) || !to_double(a[1], &x) || !to_double(a[2], &y) ||
+          (a.size() == 4 && !finger(a[3], &f)))
+        return usage(cmd + " X Y [F]");
+      if (cmd == "press") d_.input().touch_down(f, x, y);
+      else d_.input().touch_move(f, x, y);
+      d_.step();
+      return {};
+    }
+    if (cmd == "release") {
+      if (!need(0, 1) || (a.size() == 2 && !finger(a[1], &f))) return usage("release [F]");
+      const auto& t = d_.input().state().touch[f];
+      d_.input().touch_up(f, t.x, t.y);
+      d_.step();
+      return {};
+    }
+    if (cmd == "key" || cmd == "hold" || cmd == "unhold") {
+      if (!need(1, 1) || !to_int(a[1], &i1) || i1 < 0 || i1 >= eng::kKeyCount)
+        return usage(cmd + " CODE");
+      if (cmd != "unhold") d_.input().key_down(i1);
+      if (cmd == "hold") { d_.step(); return {}; }
+      if (cmd == "key") d_.step();
+      d_.input().key_up(i1);
+      d_.step();
+      return {};
+    }
+    if (cmd == "type") {
+      if (!need(1, 1)) return usage("type TEXT");
+      for (char c : a[1]) {
+        int code = (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+        if (!((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))) continue;
+        d_.input().key_down(code);
+        d_.step();
+        d_.input().key_up(code);
+        d_.step();
+      }
+      return {};
+    }
+    if (cmd == "shot") {
+      if (!need(1, 1)) return usage("shot FILE.png");
+      std::string err;
+      if (!d_.screenshot(a[1], &err)) return "could not write " + a[1] + ": " + err;
+      return {};
+    }
+    if (cmd == "expect") return expect(a);
+    return "unknown command '" + cmd + "'";
+  }
+
+ private:
+  static std::string usage(const std::string& form) { return "usage: " + form; }
+
+  bool finger(const std::string& s, int* f) {
+    return to_int(s, f) && *f >= 0 && *f < eng::kTouchPoints;
+  }
+
+  // A point given as "X Y" or as "obj_NAME [K]".
+  bool point(const std::vector<std::string>& a, double* x, double* y) {
+    if (a[1].rfind("obj_", 0) == 0) {
+      int k = 1;
+      if (a.size() == 3 && (!to_int(a[2], &k) || k < 1)) {
+        where_ = "usage: tap obj_NAME [K], K from 1";
+        return false;
+      }
+      eng::Object* o = d_.runtime().first_named(a[1], k - 1);
+      if (!o) {
+        where_ = "found " + std::to_string(d_.runtime().count_named(a[1])) + " live " + a[1];
+        return false;
+      }
+      *x = o->x;
+      *y = o->y;
+      if (o->sprite_index != eng::kNone) {
+        // The centre of the drawn sprite box, which differs from x, y when the origin is off-centre.
+        const auto& s = d_.runtime().assets().sprite_info(o->sprite_index);
+        double cx = (s.bbox.left + s.bbox.right + 1) / 2 - s.xorigin;
+        double cy = (s.bbox.top + s.bbox.bottom + 1) / 2 - s.yorigin;
+        *x += cx * o->image_xscale;
+        *y += cy * o->image_yscale;
+      }
+      return true;
+    }
+    if (a.size() != 3 || !to_double(a[1], x) || !to_double(a[2], y)) {
+      where_ = "usage: tap X Y | tap obj_NAME [K]";
+      return false;
+    }
+    return true;
+  }
+
+  void tap(double x, double y, bool second) {
+    d_.input().touch_down(0, x, y);
+    if (second) d_.input().secondary();
+    d_.step();
+    d_.input().touch_up(0, x, y);
+    d_.step();
+  }
+
+  std::string drawn_texts() const {
+    std::string all;
+    for (const auto& t : d_.canvas().texts()) {
+      if (!all.empty()) all += " | ";
+      all += "\"" + t.text + "\"";
+    }
+    return all.empty() ? "no text" : all;
+  }
+
+  std::string expect(const std::vector<std::string>& a) {
+    if (a.size() < 2) return usage("expect WHAT ...");
+    const std::string& what = a[1];
+    eng::Runtime& rt = d_.runtime();
+    if (what == "room") {
+      if (a.size() != 3) return usage("expect room rm_NAME");
+      if (rt.screen_name() != a[2]) return "found room " + rt.screen_name();
+      return {};
+    }
+    if (what == "text" || what == "no-text") {
+      if (a.size() != 3) return usage("expect " + what + " \"T\"");
+      std::string needle = normalise(a[2]);
+      bool found = false;
+      for (const auto& t : d_.canvas().texts())
+        if (normalise(t.text).find(needle) != std::string::npos) found = true;
+      if (found != (what == "text")) return "drawn: " + drawn_texts();
+      return {};
+    }
+    if (what == "sound" || what == "no-sound") {
+      if (a.size() != 3) return usage("expect " + what + " snd_NAME");
+      eng::SoundId id = rt.assets().sound(a[2]);
+      if (id == eng::kNone) return "no sound named " + a[2];
+      bool playing = rt.sound().is_playing(id);
+      if (playing != (what == "sound")) return a[2] + (playing ? " is playing" : " is not playing");
+      return {};
+    }
+    if (what == "save") {
+      if (a.size() != 6) return usage("expect save FILE SECTION KEY VALUE");
+      double want = 0;
+      if (!to_double(a[5], &want)) return usage("expect save FILE SECTION KEY VALUE (a number)");
+      store::IniFile file(save_dir_ + "/" + a[2]);
+      if (!file.has(a[3], a[4])) return "no key [" + a[3] + "] " + a[4] + " in " + a[2];
+      double got = file.read(a[3], a[4], 0);
+      if (std::fabs(got - want) > 1e-9) {
+        std::ostringstream s;
+        s << "found " << got;
+        return s.str();
+      }
+      return {};
+    }
+    if (what == "object") {
+      int want = -1;
+      if (a.size() < 3 || a.size() > 4 || (a.size() == 4 && (!to_int(a[3], &want) || want < 0)))
+        return usage("expect object obj_NAME [COUNT]");
+      int got = rt.count_named(a[2]);
+      if (want < 0 ? got == 0 : got != want) return "found " + std::to_string(got);
+      return {};
+    }
+    if (what == "exit") {
+      if (!rt.ended()) return "the game is still running on " + rt.screen_name();
+      return {};
+    }
+    return "unknown expectation '" + what + "'";
+  }
+
+  Driver& d_;
+  std::string save_dir_;
+  std::string where_;
+};
+
+}  // namespace
+
+Result run(const std::vector<Line>& lines, const std::string& save_dir,
+           const DriverFactory& make_driver) {
+  Setup setup;
+  std::size_t i = 0;
+  auto fail = [](const Line& l, const std::string& why) {
+    return Result{false, "line " + std::to_string(l.number) + ": " + l.text + "\n  " + why};
+  };
+  for (; i < lines.size() && is_setup(lines[i].args[0]); ++i) {
+    const Line& l = lines[i];
+    const auto& a = l.args;
+    int v = 0;
+    if (a[0] == "set-save") {
+      double value = 0;
+      if (a.size() != 5 || !to_double(a[4], &value))
+        return fail(l, "usage: set-save FILE SECTION KEY VALUE");
+      setup.saves.push_back({a[1], a[2], a[3], value});
+    } else if (a[0] == "day") {
+      if (a.size() != 2 || !to_int(a[1], &v) || v < 1 || v > 31) return fail(l, "usage: day 1..31");
+      setup.day = v;
+    } else if (a[0] == "online") {
+      if (a.size() != 2 || (a[1] != "0" && a[1] != "1")) return fail(l, "usage: online 0|1");
+      setup.online = a[1] == "1";
+    } else if (a[0] == "ads") {
+      if (a.size() != 2 || (a[1] != "ready" && a[1] != "none" && a[1] != "skip"))
+        return fail(l, "usage: ads ready|none|skip");
+      setup.ads = a[1];
+    } else if (a[0] == "seed") {
+      if (a.size() != 2 || !to_int(a[1], &v) || v < 0) return fail(l, "usage: seed N");
+      setup.seed = static_cast<unsigned>(v);
+    }
+  }
+  for (const auto& s : setup.saves) {
+    store::IniFile file(save_dir + "/" + s.file);
+    file.write(s.section, s.key, s.value);
+    if (!file.close()) return Result{false, "could not write " + s.file + " in " + save_dir};
+  }
+  std::unique_ptr<Driver> driver = make_driver(setup);
+  Runner runner(*driver, save_dir);
+  for (std::size_t k = i; k < lines.size(); ++k) {
+    const Line& l = lines[k];
+    if (is_setup(l.args[0])) return fail(l, l.args[0] + " belongs before the first command");
+    std::string why = runner.exec(l);
+    if (!why.empty()) return fail(l, why);
+  }
+  return {};
+}
+
+}  // namespace scenario

@@ -1,0 +1,66 @@
+#pragma once
+// Runs a scenario script against the game: one command a line, "#" starts a comment,
+// arguments split on spaces, double quotes group. The commands are listed in the README.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/recording_canvas.h"
+#include "engine/runtime.h"
+
+namespace scenario {
+
+struct Line {
+  int number = 0;
+  std::string text;
+  std::vector<std::string> args;
+};
+
+// Splits one line into words; returns nothing for blank and comment lines.
+std::optional<std::vector<std::string>> split(const std::string& line, std::string* error);
+// Parses a script; on a syntax error fills `error` with the line number and the line.
+bool parse(const std::string& script, std::vector<Line>* lines, std::string* error);
+
+// What a script needs of a backend.
+class Driver {
+ public:
+  virtual ~Driver() = default;
+  virtual eng::Runtime& runtime() = 0;
+  virtual eng::InputQueue& input() = 0;
+  virtual eng::RecordingCanvas& canvas() = 0;
+  virtual void step() = 0;
+  // A fresh game start, straight onto `screen`.
+  virtual void start(int screen) = 0;
+  // Writes the last frame as PNG; false with a reason when it cannot.
+  virtual bool screenshot(const std::string& path, std::string* error) = 0;
+};
+
+// The setup lines a script may give before `start`.
+struct Setup {
+  unsigned seed = 1;
+  int day = 1;
+  bool online = true;
+  std::string ads = "ready";  // ready, none or skip
+  struct SaveValue {
+    std::string file, section, key;
+    double value;
+  };
+  std::vector<SaveValue> saves;
+};
+
+// Makes the backend once the setup is known (the save values are already written).
+using DriverFactory = std::function<std::unique_ptr<Driver>(const Setup&)>;
+
+struct Result {
+  bool ok = true;
+  std::string message;  // for a failing line: its number, the line and what was found
+};
+
+// Runs the script. `save_dir` is where the game keeps its files during the run.
+Result run(const std::vector<Line>& lines, const std::string& save_dir,
+           const DriverFactory& make_driver);
+
+}  // namespace scenario
