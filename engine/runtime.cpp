@@ -115,6 +115,7 @@ void Runtime::change_screen(int index) {
   screen_ = index;
   next_screen_ = -1;
   const ScreenDef& def = screens_.at(index);
+  background_ = def.background.empty() ? kNone : assets().need_sprite(def.background);
   for (const auto& place : def.placed) place(*this);
   if (def.start_code) def.start_code(*this);
   join_pending();
@@ -153,6 +154,10 @@ void Runtime::step(const InputState& input, bool present) {
   NullCanvas sink;
   draw_.set_target(present ? nullptr : &sink);
   draw_.canvas().begin_frame();
+  if (background_ != kNone) {
+    draw_.reset();
+    draw_.sprite(background_, 0, 0, 0);
+  }
   std::vector<Object*> order;
   order.reserve(objects_.size());
   for (auto& o : objects_)

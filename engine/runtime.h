@@ -43,6 +43,8 @@ struct ScreenDef {
   std::vector<std::function<void(class Runtime&)>> placed;
   // Runs after the placed objects' creation handlers, before the screen-start handlers.
   std::function<void(class Runtime&)> start_code;
+  // Drawn under every object, also while they are frozen (a sprite name; empty for none).
+  std::string background;
 };
 
 class Runtime {
@@ -155,6 +157,7 @@ class Runtime {
   InputState input_;
   std::uint64_t next_id_ = 1;
   int screen_ = -1;
+  SpriteId background_ = kNone;
   int next_screen_ = -1;
   bool end_requested_ = false;
   bool ended_ = false;

@@ -12,6 +12,7 @@ void install(eng::Runtime& rt) {
   place_shell(screens);
   rt.set_screens(std::move(screens));
   rt.set_rank(type_rank);
+  rt.draw().set_default_font(rt.assets().need_font("fnt_message"));
 }
 
 void start(eng::Runtime& rt, int screen) {

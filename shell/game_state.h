@@ -2,6 +2,7 @@
 // The one record every screen shares while the game runs. Nothing here is saved as such;
 // what must survive a restart goes to the save files.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,22 @@ class Object;
 
 namespace game {
 
+// Where the shell reaches objects of other subsystems without knowing their types.
+struct Hooks {
+  // The score counter of a run's result panel, its top-left corner at (x, y).
+  std::function<void(eng::Runtime&, double x, double y)> make_score_counter;
+  // The reward display of the level-end and result panels, at the panel's centre.
+  std::function<void(eng::Runtime&, double x, double y)> make_reward_display;
+  // A run-length button of the run-length panel.
+  std::function<void(eng::Runtime&, double x, double y, int run_length, int index)>
+      make_run_length_button;
+  // Whether a Time Trial question is shown after the run has started (the back key asks).
+  std::function<bool(eng::Runtime&)> run_question_shown;
+};
+
 struct GameState : eng::Context {
+  Hooks hooks;
+
   // Panel coupling and pause.
   int paused = 0;
   int Y = 0;

@@ -1,0 +1,23 @@
+#pragma once
+// The two file operations the store needs, on POSIX (Linux, Android, iOS, macOS).
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace store {
+
+struct FileBytes {
+  std::string bytes;
+  bool cut = false;  // the file held more than the limit
+};
+
+// At most `limit` bytes of a regular file; anything else (missing, unreadable, a folder, a
+// pipe) reads as empty.
+FileBytes read_file_prefix(const std::string& path, std::size_t limit);
+
+// Writes `bytes` to "<path>.tmp", flushes it to the disk and renames it over `path`, so that a
+// crash or power loss leaves either the old or the new file. On failure the old file is left as
+// it was and the temporary file is removed.
+bool replace_file(const std::string& path, std::string_view bytes);
+
+}  // namespace store

@@ -1,0 +1,81 @@
+#pragma once
+// The game's key-value store in the INI form. Every use is one handler: open, read or write,
+// close. Values are numbers; every read names its own default.
+#include <concepts>
+#include <string>
+#include <string_view>
+
+#include "persistence/ini_document.h"
+
+namespace store {
+
+// One INI-form file. Reading is done by the constructor; writes stay in memory until close().
+class IniFile {
+ public:
+  // Reads `path`; a missing or unreadable file is an empty file. A damaged file yields every
+  // value that still parses (see ini_document.h for what survives).
+  explicit IniFile(std::string path);
+  // Closes the file if close() was not called since the last write.
+  ~IniFile();
+  IniFile(const IniFile&) = delete;
+  IniFile& operator=(const IniFile&) = delete;
+
+  // The stored number, or `def` when the section or key is missing or the value is not a number.
+  double read(std::string_view section, std::string_view key, double def) const;
+  // The stored number truncated toward zero, or `def` as for read() and also when it does not
+  // fit an int.
+  int read_int(std::string_view section, std::string_view key, int def) const;
+  // Whether the key holds a number, that is whether read() would not fall back to its default.
+  bool has(std::string_view section, std::string_view key) const;
+
+  // Sets the value in memory. Refused (false, nothing changes) for a NaN or infinite value and
+  // for names that would not read back as given; the game's own names always pass.
+  bool write(std::string_view section, std::string_view key, double value);
+
+  // Stores the file if anything changed, atomically: a temporary file in the same folder is
+  // flushed to the disk and renamed over the old one. False when it could not be stored; the old
+  // file is then intact and this object keeps answering reads with the written values, and a
+  // later close() tries again.
+  bool close();
+
+  const std::string& path() const { return path_; }
+
+ private:
+  const std::string* value_text(std::string_view section, std::string_view key) const;
+
+  std::string path_;
+  IniDocument doc_;
+  bool dirty_ = false;
+  bool closed_ = false;
+};
+
+// Open, read one value, close.
+double read_value(const std::string& path, std::string_view section, std::string_view key,
+                  double def);
+// Open, write one value, close; false when it could not be stored.
+bool write_value(const std::string& path, std::string_view section, std::string_view key,
+                 double value);
+
+namespace detail {
+template <typename T>
+concept KeyNumber = std::integral<T> && !std::same_as<T, char> && !std::same_as<T, bool>;
+
+void append_key_part(std::string& out, std::string_view text);
+void append_key_part(std::string& out, char c);
+void append_key_part(std::string& out, double number);
+template <KeyNumber T>
+void append_key_part(std::string& out, T number) {
+  out += std::to_string(number);
+}
+}  // namespace detail
+
+// Joins texts and numbers into a key name; numbers print as plain whole numbers, also when
+// they are held as reals: key(2.0, " sport") == "2 sport", key("point", 3) == "point3".
+template <typename... Parts>
+std::string key(const Parts&... parts) {
+  std::string out;
+  (detail::append_key_part(out, parts), ...);
+  return out;
+}
+
+}  // namespace store

@@ -1,0 +1,122 @@
+#include "shell/button.h"
+
+#include <algorithm>
+
+#include "engine/runtime.h"
+#include "shell/tooltip.h"
+
+namespace game {
+
+bool obj_buttonMenu::pointer_on() const {
+  const auto& in = rt().input();
+  return contains(in.touch_x(), in.touch_y());
+}
+
+void obj_buttonMenu::play_click() {
+  rt().sound().play(rt().assets().need_sound("snd_click"), 12, false);
+}
+
+void obj_buttonMenu::on_update() {
+  bool on = pointer_on();
+  switch (style) {
+    case PressStyle::Grow: grow_press(on); break;
+    case PressStyle::Highlight: highlight_press(on); break;
+    case PressStyle::Pop: pop_press(on); break;
+  }
+}
+
+void obj_buttonMenu::grow_press(bool on) {
+  if (!enabled) {
+    image_index = 3;
+    clicked = 0;
+    return;
+  }
+  const auto& in = rt().input();
+  if (on) {
+    if (in.pressed() || (in.held() && image_index == 2)) {
+      if (in.pressed()) play_click();
+      image_index = 2;
+      clicked = 1;
+    } else if (in.released() && clicked) {
+      clicked = 0;
+      on_click();
+    } else if (scale() > set_size) {
+      image_index = 1;
+    }
+    if (image_index != 0) set_scale(std::min(scale() + 0.1, grow_limit));
+  }
+  if (image_index == 1 || in.released()) {
+    image_index = idle_frame;
+    clicked = 0;
+  } else if (!clicked && image_index == idle_frame) {
+    set_scale(std::max(scale() - 0.1, set_size));
+  }
+}
+
+void obj_buttonMenu::highlight_press(bool on) {
+  if (!enabled) {
+    image_index = 3;
+    clicked = 0;
+    return;
+  }
+  const auto& in = rt().input();
+  if (on) {
+    if (in.pressed() || (in.held() && image_index == 2)) {
+      if (in.pressed()) play_click();
+      image_index = 2;
+      clicked = 1;
+    } else if (in.released() && clicked) {
+      clicked = 0;
+      on_click();
+    } else {
+      image_index = 1;
+    }
+    set_scale(std::min(scale() + 0.1, 1.0));
+  } else if (image_index == 1 || in.released()) {
+    image_index = idle_frame;
+    clicked = 0;
+  } else {
+    set_scale(std::max(scale() - 0.1, set_size));
+  }
+}
+
+void obj_buttonMenu::pop_press(bool on) {
+  if (!enabled) {
+    image_index = 3;
+    return;
+  }
+  image_index = idle_frame;
+  const auto& in = rt().input();
+  if (on && in.pressed() && !clicked) {
+    play_click();
+    set_scale(1);
+    clicked = 1;
+  } else if (on && in.released() && clicked) {
+    clicked = 0;
+    on_click();
+  } else if (in.released()) {
+    clicked = 0;
+  }
+  if (!clicked) set_scale(std::max(scale() - 0.05, set_size));
+}
+
+void obj_buttonMenu::draw_caption(eng::Draw& d, eng::FontId font) {
+  if (button_name.empty()) return;
+  d.set_font(font);
+  d.set_color(eng::kWhite);
+  d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+  d.text_transformed(x, y, button_name, scale(), scale(), 0);
+  d.reset();
+}
+
+void obj_buttonMenu::on_draw(eng::Draw& d) {
+  eng::Object::on_draw(d);
+  draw_caption(d, caption_font != eng::kNone ? caption_font : rt().assets().need_font("fnt_message"));
+}
+
+void obj_buttonInfo::on_draw(eng::Draw& d) {
+  obj_buttonMenu::on_draw(d);
+  if (clicked && !button_text.empty()) draw_tooltip_bubble(d, *this, button_text);
+}
+
+}  // namespace game

@@ -1,0 +1,170 @@
+#include "shell/obj_ctrlPause.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/runtime.h"
+#include "shell/game_state.h"
+#include "shell/obj_panel.h"
+#include "shell/panel_buttons.h"
+#include "shell/purchase.h"
+#include "shell/save.h"
+#include "shell/screens.h"
+
+namespace game {
+
+namespace {
+// Objects that keep running while a panel holds the screen.
+constexpr std::string_view kRunWhilePaused[] = {"obj_panel", "obj_buttonPaused", "obj_bonus_draw",
+                                                "obj_scoring", "obj_touch"};
+}  // namespace
+
+obj_ctrlPause::~obj_ctrlPause() {
+  rt().draw().free_image(spr);
+}
+
+void obj_ctrlPause::on_create() {
+  eng::Runtime& r = rt();
+  GameState& g = gs(r);
+  depth = 900;  // under the screen's own objects, over the background
+  g.message_shown = g.Score = g.last_time = g.special = 0;
+  if (r.first<PurchaseHandler>()) g.item = nullptr;
+  if (g.get.size() < 4) g.get.assign(4, 0);
+  g.get[3] = 0;
+  g.mscOn = read_flag(r, store::kSettingFile, "Music", "Enabled", 1);
+  g.answered = 0;
+  view_x = view_y = 0;
+  view_w = eng::kLayoutWidth;
+  view_h = eng::kLayoutHeight;
+  g.paused = 0;
+  g.fnt_white = r.assets().need_font("fnt_white");
+  g.fnt_title = r.assets().need_font("fnt_title");
+  set = set2 = act = g.Y = g.N = 0;
+  a = 0;
+  spr = eng::kNone;
+  alarm[0] = 16;
+  const int s = r.screen();
+  if (s == rm_submode || s == rm_fulltime || s == rm_t2_1) {
+    g.jmlh = {{{10, 20, 25}, {10, 20, 25}}};
+    g.wkt = {{{60, 110, 135}, {7, 7, 7}}};
+  }
+  if (s == rm_splash) {
+    g.mode = g.pilihan = g.complete = 0;
+  } else {
+    show_unlock_notices();
+  }
+}
+
+void obj_ctrlPause::show_unlock_notices() {
+  eng::Runtime& r = rt();
+  store::IniFile save(save_file(r, store::kSaveFile));
+  if (save.read_int("Tutorial", "Challenge 3", 0) == 1 &&
+      save.read_int("Tutorial", "T1 SHOWN", 0) == 0) {
+    message_box(r, "MODE CHALLENGE TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!", 1, 0, 0,
+                "", 0);
+    save.write("Tutorial", "T1 SHOWN", 1);
+    save.write("Mode", "Locked 1", 0);
+  }
+  if (save.read_int("Tutorial", "Time Trial 2", 0) == 1 &&
+      save.read_int("Tutorial", "T2 SHOWN", 0) == 0) {
+    message_box(r, "MODE TIME TRIAL TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!", 1, 0, 0,
+                "", 0);
+    save.write("Tutorial", "T2 SHOWN", 1);
+    save.write("Mode", "Locked 2", 0);
+  }
+  save.close();
+}
+
+void obj_ctrlPause::capture() {
+  eng::Draw& d = rt().draw();
+  eng::ImageId fresh = d.capture();
+  if (fresh == eng::kNone) return;
+  d.free_image(spr);
+  spr = fresh;
+}
+
+void obj_ctrlPause::on_timer(int i) {
+  if (i == 0) capture();
+}
+
+void obj_ctrlPause::on_screen_start() { capture(); }
+
+void obj_ctrlPause::on_update() {
+  eng::Runtime& r = rt();
+  GameState& g = gs(r);
+  eng::SoundId unroll = r.assets().need_sound("snd_unroll");
+  if (g.paused == 1) {
+    for (eng::Object* o : r.all()) {
+      if (o == this) continue;
+      bool keep = false;
+      for (auto t : kRunWhilePaused) keep = keep || o->is_a(t);
+      if (keep) r.unfreeze(*o);
+      else r.freeze(*o);
+    }
+    if (r.sound().is_playing(unroll) && !r.sound().is_paused(unroll)) r.sound().pause(unroll);
+  } else {
+    if (r.sound().is_paused(unroll)) r.sound().resume(unroll);
+    for (eng::Object* o : r.all())
+      if (o->frozen()) r.unfreeze(*o);
+    if (spr == eng::kNone) capture();
+  }
+  if (act != 0) {
+    int action = act;
+    act = 0;  // carried out once
+    carry_out(action);
+  }
+  if (!r.exists<obj_panel>()) {
+    act = 0;
+    remove_panel_buttons(r);
+  }
+}
+
+void obj_ctrlPause::carry_out(int action) {
+  eng::Runtime& r = rt();
+  switch (action) {
+    case 1:
+      r.end_game();
+      break;
+    case 2:
+      r.sound().stop(r.assets().need_sound("snd_timer"));
+      r.goto_screen(rm_submode);
+      break;
+    case 3:
+      r.goto_screen(rm_tutorial);
+      break;
+    case 4:
+      if (r.services().ads_can_show()) r.services().ads_show();
+      break;
+    case 5: {
+      message_box(r, "KAMU MENDAPATKAN 1 BUAH ITEM!", 1, 0, 0, "", 0);
+      if (auto* shop = r.first<PurchaseHandler>()) shop->purchase();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void obj_ctrlPause::on_draw(eng::Draw& d) {
+  eng::Runtime& r = rt();
+  const auto& assets = r.assets();
+  if (a < 1 && !eng::approx_eq(a, 1)) a = std::min(1.0, a + 0.1);
+  if (r.screen() == rm_menu) {
+    double angle = eng::approx_ge(a, 1) ? 0 : std::fmod(a * 360, 360);
+    d.sprite_ext(assets.need_sprite("spr_tittle"), 0, eng::kLayoutWidth / 2.0,
+                 eng::kLayoutHeight / 4.0, a, a, angle, eng::kWhite, 1);
+  }
+  if (gs(r).paused == 1) {
+    if (spr != eng::kNone) d.image(spr, 0, 0, 1, 1, 0.3);
+    d.set_color(eng::kBlack);
+    d.set_alpha(0.3);
+    d.rect(view_x, view_y, view_x + view_w, view_y + view_h, false);
+    d.reset();
+  } else if (r.screen() != rm_splash) {
+    eng::SpriteId line = assets.need_sprite("spr_line");
+    const auto& li = assets.sprite_info(line);
+    d.sprite(line, 0, li.xorigin, eng::kLayoutHeight - li.height + li.yorigin);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The controller on every screen: resets the per-screen state, fills the run tables, shows
+// the unlock notices, freezes the screen while a panel is open with a dimmed picture behind
+// it, draws the menu title and the bottom bar, and carries out the action a closed panel
+// hands over. It is the only place that ends the game.
+#include "engine/object.h"
+
+namespace game {
+
+class obj_ctrlPause : public eng::Object {
+  KG_OBJECT(obj_ctrlPause, eng::Object)
+ public:
+  ~obj_ctrlPause() override;
+  void on_create() override;
+  void on_timer(int i) override;
+  void on_update() override;
+  void on_draw(eng::Draw& d) override;
+  void on_screen_start() override;
+
+  // Takes a new picture of the screen for the backdrop of the next panel.
+  void capture();
+
+  int set = 0;
+  int set2 = 0;
+  int act = 0;
+  eng::ImageId spr = eng::kNone;
+  double view_x = 0, view_y = 0, view_w = 0, view_h = 0;
+  double a = 0;
+
+ private:
+  void show_unlock_notices();
+  void carry_out(int action);
+};
+
+}  // namespace game

@@ -1,0 +1,237 @@
+#include "shell/obj_panel.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/runtime.h"
+#include "shell/game_state.h"
+#include "shell/obj_ctrlPause.h"
+#include "shell/panel_buttons.h"
+#include "shell/score_counter.h"
+#include "shell/screens.h"
+
+namespace game {
+
+namespace {
+constexpr eng::Color kBrown{130, 56, 21};
+constexpr eng::Color kRed{255, 0, 0};
+constexpr eng::Color kDarkBrown{101, 53, 10};
+constexpr eng::Color kDarkRed{128, 0, 0};
+}  // namespace
+
+void message_box(eng::Runtime& rt, const std::string& text, int type, int yes_action,
+                 int no_action, const std::string& info, int mode) {
+  if (rt.exists<obj_panel>()) return;
+  auto* p = rt.create<obj_panel>(eng::kLayoutWidth / 2.0, eng::kLayoutHeight / 2.0);
+  p->text = text;
+  p->type = type;
+  p->info = info;
+  p->mode = mode;
+  if (auto* c = rt.first<obj_ctrlPause>()) {
+    c->set = yes_action;
+    c->set2 = no_action;
+  }
+}
+
+void obj_panel::on_create() {
+  sprite_index = rt().assets().need_sprite("spr_panel");
+  image_xscale = image_yscale = 0.1;
+  depth = -1000;
+  gs(rt()).paused = 1;
+}
+
+bool obj_panel::open() const { return out == 0 && eng::approx_ge(scale(), 1); }
+double obj_panel::width() const { return sprite_width(); }
+double obj_panel::height() const { return sprite_height(); }
+
+void obj_panel::create_buttons() {
+  eng::Runtime& r = rt();
+  GameState& g = gs(r);
+  const double W = width(), H = height();
+  auto count = [&](std::string_view t) { return r.count_named(t); };
+  auto row_y = y + H / 2 - 54;
+  switch (type) {
+    case 1:
+      if (!count("obj_cross")) r.create<obj_cross>(x + W / 2 - 38, y - H / 2);
+      break;
+    case 2:
+      if (!count("obj_checklist") && !count("obj_cross")) {
+        r.create<obj_cross>(x + W / 4 - 38, row_y);
+        r.create<obj_checklist>(x - W / 4, row_y);
+      }
+      break;
+    case 5:
+      if (!count("obj_buttonPaused")) {
+        double bw = r.assets().sprite_info(r.assets().need_sprite("spr_btn_next")).width * 0.8;
+        double left = x - 2 * W / 5;
+        r.create<obj_next>(left, row_y);
+        r.create<obj_restart>(left + (bw + 3), row_y);
+        r.create<obj_level_select>(left + 2 * (bw + 3), row_y);
+        r.create<obj_mainmenu>(left + 3 * (bw + 3), row_y);
+      }
+      break;
+    case 6:
+      if (!count("obj_buttonPaused")) {
+        double bw = r.assets().sprite_info(r.assets().need_sprite("spr_btn_restart")).width * 0.8;
+        r.create<obj_restart>(x, row_y);
+        r.create<obj_level_select>(x + bw + 16, row_y);
+        r.create<obj_mainmenu>(x - bw - 16, row_y);
+      }
+      break;
+    case 7:
+      if (!count("obj_cross")) {
+        r.create<obj_cross>(x + W / 2 - 38, y - H / 2);
+        double lw = r.assets().sprite_info(r.assets().need_sprite("spr_level")).width;
+        if (g.hooks.make_run_length_button)
+          for (int i = 0; i < 3; ++i)
+            g.hooks.make_run_length_button(r, x - 0.4 * lw * 3 / 2 + i * 0.6 * lw, y,
+                                           g.jmlh[mode][i], i);
+      }
+      break;
+    case 9:
+      if (!count("obj_buttonPaused")) {
+        double bw = r.assets().sprite_info(r.assets().need_sprite("spr_btn_levels")).width * 0.8;
+        double gap = bw * 3 / 4 + 4;
+        obj_buttonMenu* row[] = {r.create<obj_restart>(x - gap, row_y),
+                                 r.create<obj_level_select>(x, row_y),
+                                 r.create<obj_mainmenu>(x + gap, row_y)};
+        if (r.screen() != rm_t2_1)
+          for (auto* b : row) b->enabled = 0;
+        eng::SpriteId big = r.assets().need_sprite("spr_bigBox");
+        const auto& bb = r.assets().sprite_info(big);
+        if (g.hooks.make_score_counter)
+          g.hooks.make_score_counter(r, x - bb.width / 2.0, y - bb.height / 2.0);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void obj_panel::step_blink() {
+  if (rt().screen() != rm_fulltime || !open()) return;
+  if (blink == 0) {
+    alpha = std::min(1.0, alpha + 0.1);
+    if (eng::approx_ge(alpha, 1)) {
+      alpha = 1;
+      blink = 1;
+      hold_ = 10;
+    }
+  } else if (blink == 1) {
+    if (--hold_ <= 0) blink = 2;
+  } else {
+    alpha = std::max(0.0, alpha - 0.1);
+    if (eng::approx_le(alpha, 0)) {
+      alpha = 0;
+      blink = 0;
+    }
+  }
+}
+
+void obj_panel::on_update() {
+  eng::Runtime& r = rt();
+  GameState& g = gs(r);
+  if (type == 5 && eng::approx_eq(scale(), 0.1)) {
+    eng::SoundId win = r.assets().need_sound("snd_win");
+    if (!r.sound().is_playing(win)) r.sound().play(win, 30, false);
+  }
+  if (out == 0) {
+    if (scale() < 1 && !eng::approx_eq(scale(), 1)) {
+      image_xscale = image_yscale = std::min(1.0, scale() + 0.1);
+    } else {
+      image_xscale = image_yscale = 1;
+      create_buttons();
+      const auto& in = r.input();
+      if (type == 8 && in.pressed() && contains(in.touch_x(), in.touch_y())) {
+        out = 1;
+        g.message_shown = 1;
+      } else if (type == 9 && in.secondary_pressed && contains(in.touch_x(), in.touch_y())) {
+        if (auto* counter = r.first<ScoreCounter>(); counter && !counter->skipped)
+          counter->skipped = 1;
+      }
+    }
+  } else {
+    image_xscale = image_yscale = std::max(0.0, scale() - 0.1);
+    if (eng::approx_le(scale(), 0)) {
+      destroy();
+      g.paused = 0;
+      if (auto* c = r.first<obj_ctrlPause>()) {
+        if (g.Y == 1) {
+          c->act = c->set;
+          g.Y = 0;
+        } else if (g.N == 1) {
+          c->act = c->set2;
+          g.N = 0;
+        }
+      }
+    }
+  }
+  step_blink();
+  if (type == 8 && open() && r.input().key_down(eng::kKeyBack)) r.goto_screen(rm_submode);
+  if (type == 5 || type == 9) {
+    r.sound().stop(r.assets().need_sound("snd_bgm_play"));
+    r.sound().stop(r.assets().need_sound("snd_bgm_play2"));
+  }
+}
+
+void obj_panel::on_end_update() {
+  if ((type == 5 || type == 9) && open() && gs(rt()).hooks.make_reward_display &&
+      !rt().count_named("obj_bonus_draw"))
+    gs(rt()).hooks.make_reward_display(rt(), x, y);
+}
+
+void obj_panel::on_draw(eng::Draw& d) {
+  eng::Object::on_draw(d);
+  const auto& a = rt().assets();
+  const double H = height(), top = y - H / 2;
+  const bool full = open() || (out == 0 && eng::approx_eq(scale(), 1));
+  eng::FontId fnt_message = a.need_font("fnt_message");
+  auto body = [&](eng::FontId font, double width) {
+    d.set_font(font);
+    return d.wrap(text, width);
+  };
+  const double wrap_w = width() - 36;
+  switch (type) {
+    case 1:
+    case 2:
+      if (!full) break;
+      d.set_color(kBrown);
+      d.set_align(eng::HAlign::Center, eng::VAlign::Top);
+      d.text(x, top + 46, body(fnt_message, wrap_w));
+      break;
+    case 5:
+    case 6:
+      draw_fun_fact(d, top);
+      break;
+    case 7: {
+      if (!full) break;
+      eng::SpriteId box = a.need_sprite("spr_box2"), plate = a.need_sprite("spr_buttonize");
+      d.sprite(box, 0, x, y);
+      const auto& bi = a.sprite_info(box);
+      double btop = y - bi.yorigin;
+      const auto& pi = a.sprite_info(plate);
+      double plate_y = btop - pi.height + 2 + pi.yorigin;
+      d.sprite(plate, 0, x, plate_y);
+      d.set_font(gs(rt()).fnt_white);
+      d.set_color(kRed);
+      d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+      d.text(x, plate_y - pi.yorigin + pi.height / 2.0, mode == 0 ? "FULL TIME" : "PART TIME");
+      d.set_color(kDarkRed);
+      d.set_align(eng::HAlign::Center, eng::VAlign::Top);
+      d.text(x, top + 46, body(a.need_font("fnt_message2"), wrap_w));
+      break;
+    }
+    case 8:
+      if (full) draw_type8(d, top);
+      break;
+    case 9:
+      draw_type9(d, top);
+      break;
+    default:
+      break;
+  }
+  d.reset();
+  d.set_font(fnt_message);
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// The one message panel: grows out of the centre, pauses the screen, shows the layout of its
+// type with that type's buttons, and closes handing a Yes or No outcome to the controller.
+#include <string>
+
+#include "engine/object.h"
+
+namespace game {
+
+class obj_panel : public eng::Object {
+  KG_OBJECT(obj_panel, eng::Object)
+ public:
+  void on_create() override;
+  void on_update() override;
+  void on_end_update() override;
+  void on_draw(eng::Draw& d) override;
+
+  std::string text;
+  int type = 1;
+  std::string info;
+  int mode = 0;
+  int out = 0;
+  double alpha = 0;
+  int blink = 0;  // 0 rising, 1 holding, 2 falling
+
+  double scale() const { return image_xscale; }
+  bool open() const;
+  double width() const;
+  double height() const;
+
+ private:
+  void create_buttons();
+  void step_blink();
+  void draw_type8(eng::Draw& d, double top);
+  void draw_type9(eng::Draw& d, double top);
+  void draw_fun_fact(eng::Draw& d, double top);
+  int hold_ = 0;
+};
+
+// Opens a panel unless one is open (then the request is dropped).
+void message_box(eng::Runtime& rt, const std::string& text, int type, int yes_action,
+                 int no_action, const std::string& info, int mode);
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// The save files as the game's handlers use them: open, read or write, close.
+#include <string>
+#include <string_view>
+
+#include "engine/runtime.h"
+#include "persistence/ini_store.h"
+#include "persistence/save_files.h"
+
+namespace game {
+
+inline std::string save_file(eng::Runtime& rt, std::string_view file) {
+  return store::save_path(rt.save_dir(), file);
+}
+// A flag or count read from a file, whole.
+inline int read_save(eng::Runtime& rt, std::string_view file, std::string_view section,
+                     std::string_view key, int def) {
+  store::IniFile f(save_file(rt, file));
+  return f.read_int(section, key, def);
+}
+inline void write_save(eng::Runtime& rt, std::string_view file, std::string_view section,
+                       std::string_view key, double value) {
+  store::write_value(save_file(rt, file), section, key, value);
+}
+// A 0/1 flag: anything else read from a damaged file counts as the default.
+inline int read_flag(eng::Runtime& rt, std::string_view file, std::string_view section,
+                     std::string_view key, int def) {
+  int v = read_save(rt, file, section, key, def);
+  return v == 0 || v == 1 ? v : def;
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// The tooltip bubble of buttons, and the gliding tooltip box of the lessons.
+#include <string>
+
+#include "engine/draw.h"
+#include "engine/object.h"
+
+namespace game {
+
+// The bubble above a pressed button, moved left near the right edge so the text stays on screen.
+void draw_tooltip_bubble(eng::Draw& d, const eng::Object& button, const std::string& text);
+
+// The fields of a lesson guide that the tooltip box works on.
+struct IntroBox {
+  double box_x = 0, box_y = 0, scale = 0;
+  double last_box_x = 0, last_box_y = 0, selisih_x = 0, selisih_y = 0, set_size = 0,
+         box_diff = 0;
+};
+
+// Stores the target, glide and size into `box`, draws the box at its current place and size,
+// and the text only once the box stands still on its target at full size.
+void draw_introtext(eng::Draw& d, IntroBox& box, double x, double y, double glide_x,
+                    double glide_y, double size, double glide_factor, const std::string& text);
+
+}  // namespace game

@@ -1,0 +1,425 @@
+// Checks the Time Trial question bank in content/questions.json: its size, the shape of
+// every entry and the cross-references between entries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kBankSize = 55;
+constexpr int kStripCount = 53;
+
+const json& Bank() {
+  static const json bank = [] {
+    std::ifstream in(std::string(KG_CONTENT_DIR) + "/questions.json", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return json::parse(ss.str(), nullptr, /*allow_exceptions=*/false);
+  }();
+  return bank;
+}
+
+const json& Questions() {
+  static const json empty = json::array();
+  const json& bank = Bank();
+  if (!bank.is_object() || !bank.contains("questions") || !bank["questions"].is_array())
+    return empty;
+  return bank["questions"];
+}
+
+// Decodes UTF-8; returns false on malformed input.
+bool DecodeUtf8(const std::string& s, std::vector<char32_t>& out) {
+  out.clear();
+  for (size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    if (b < 0x80) {
+      cp = b;
+    } else if ((b & 0xE0) == 0xC0) {
+      extra = 1;
+      cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+      extra = 2;
+      cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+      extra = 3;
+      cp = b & 0x07;
+    } else {
+      return false;
+    }
+    if (i + static_cast<size_t>(extra) >= s.size()) return false;  // cut short
+    for (int k = 1; k <= extra; ++k) {
+      const auto c = static_cast<unsigned char>(s[i + k]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    out.push_back(cp);
+    i += 1 + extra;
+  }
+  return true;
+}
+
+size_t CodePoints(const std::string& s) {
+  std::vector<char32_t> cps;
+  return DecodeUtf8(s, cps) ? cps.size() : 0;
+}
+
+std::string Q(int i) { return Questions()[i].value("q", std::string()); }
+
+std::vector<std::string> Answers(int i) {
+  std::vector<std::string> a;
+  const json& e = Questions()[i];
+  if (e.contains("answers") && e["answers"].is_array())
+    for (const json& x : e["answers"])
+      a.push_back(x.is_string() ? x.get<std::string>() : std::string());
+  return a;
+}
+
+json Pictures(int i) { return Questions()[i].value("pictures", json()); }
+
+std::string Right(int i) { return Questions()[i].value("right", std::string()); }
+
+std::string Strip(int i) { return Questions()[i].value("strip", std::string()); }
+
+int RightPosition(int i) {
+  const auto a = Answers(i);
+  const auto it = std::find(a.begin(), a.end(), Right(i));
+  return it == a.end() ? -1 : static_cast<int>(it - a.begin());
+}
+
+std::string AsciiUpper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+bool HasLower(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+bool HasUpper(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// Code points that may appear in an emoji picture: emoji blocks, flags, joiners and
+// variation selectors, limited to characters of Unicode 15 and earlier.
+bool IsEmojiCodePoint(char32_t c) {
+  if (c == 0x00A9 || c == 0x00AE || c == 0x200D || c == 0x20E3 || c == 0xFE0F) return true;
+  if (c >= 0x203C && c <= 0x3299) return true;                 // symbols, arrows, dingbats
+  if (c >= 0x1F000 && c <= 0x1F9FF) return true;               // pictographs, flags, faces
+  if (c >= 0xE0020 && c <= 0xE007F) return true;               // tag sequences
+  // Symbols and Pictographs Extended-A as assigned up to Unicode 15.0.
+  static constexpr std::array<std::pair<char32_t, char32_t>, 7> kExtA = {{
+      {0x1FA70, 0x1FA7C}, {0x1FA80, 0x1FA88}, {0x1FA90, 0x1FABD}, {0x1FABF, 0x1FAC5},
+      {0x1FACE, 0x1FADB}, {0x1FAE0, 0x1FAE8}, {0x1FAF0, 0x1FAF8}}};
+  for (const auto& [lo, hi] : kExtA)
+    if (c >= lo && c <= hi) return true;
+  return false;
+}
+
+const std::set<std::string>& Shapes() {
+  static const std::set<std::string> shapes = {
+      "circle", "triangle", "square", "rectangle", "pentagon", "hexagon",
+      "octagon", "star", "cube", "sphere", "cone", "cylinder"};
+  return shapes;
+}
+
+// Checks one picture description; returns an empty text when it is valid.
+std::string PictureProblem(const json& p) {
+  if (!p.is_object()) return "not an object";
+  int kinds = 0;
+  for (const auto& [key, value] : p.items()) {
+    if (key != "emoji" && key != "digits" && key != "shape" && key != "label")
+      return "unknown key " + key;
+    if (!value.is_string()) return key + " is not a text";
+    if (key != "label") ++kinds;
+  }
+  if (kinds != 1) return "needs exactly one of emoji, digits, shape";
+  if (p.contains("emoji")) {
+    std::vector<char32_t> cps;
+    const std::string e = p["emoji"].get<std::string>();
+    if (!DecodeUtf8(e, cps) || cps.empty()) return "empty or malformed emoji";
+    bool pictograph = false;
+    for (char32_t c : cps) {
+      if (!IsEmojiCodePoint(c)) return "emoji holds a non-emoji character";
+      if (c != 0x200D && c != 0xFE0F && c != 0x20E3 && !(c >= 0xE0020 && c <= 0xE007F))
+        pictograph = true;
+    }
+    if (!pictograph) return "emoji holds only joiners";
+  }
+  if (p.contains("digits")) {
+    const std::string d = p["digits"].get<std::string>();
+    if (d.empty() || d.size() > 6 ||
+        !std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return "digits must be 1 to 6 decimal digits";
+  }
+  if (p.contains("shape") && Shapes().count(p["shape"].get<std::string>()) == 0)
+    return "unknown shape";
+  if (p.contains("label")) {
+    const std::string l = p["label"].get<std::string>();
+    std::vector<char32_t> cps;
+    if (!DecodeUtf8(l, cps) || cps.empty() || cps.size() > 12) return "label must be 1 to 12 characters";
+  }
+  return {};
+}
+
+TEST(QuestionBank, FileParsesAndHoldsExactly55Entries) {
+  ASSERT_TRUE(Bank().is_object()) << "questions.json is missing or not a JSON object";
+  ASSERT_TRUE(Bank().contains("questions"));
+  ASSERT_TRUE(Bank()["questions"].is_array());
+  EXPECT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+}
+
+TEST(QuestionBank, EveryEntryHasTheFiveFieldsWithTheRightTypes) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  for (int i = 0; i < kBankSize; ++i) {
+    const json& e = Questions()[i];
+    ASSERT_TRUE(e.is_object()) << "entry " << i;
+    EXPECT_TRUE(e.contains("q") && e["q"].is_string()) << "entry " << i;
+    EXPECT_TRUE(e.contains("right") && e["right"].is_string()) << "entry " << i;
+    EXPECT_TRUE(e.contains("strip") && e["strip"].is_string()) << "entry " << i;
+    ASSERT_TRUE(e.contains("answers") && e["answers"].is_array()) << "entry " << i;
+    ASSERT_TRUE(e.contains("pictures") && e["pictures"].is_array()) << "entry " << i;
+    for (const json& a : e["answers"]) EXPECT_TRUE(a.is_string()) << "entry " << i;
+    for (const auto& [key, value] : e.items())
+      EXPECT_TRUE(key == "q" || key == "answers" || key == "right" || key == "pictures" ||
+                  key == "strip")
+          << "entry " << i << " has unknown key " << key;
+  }
+}
+
+TEST(QuestionBank, QuestionTextsAre17To149CharactersOfValidText) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  for (int i = 0; i < kBankSize; ++i) {
+    const std::string q = Q(i);
+    std::vector<char32_t> cps;
+    ASSERT_TRUE(DecodeUtf8(q, cps)) << "entry " << i << " is not valid UTF-8";
+    EXPECT_GE(cps.size(), 17u) << "entry " << i << ": " << q;
+    EXPECT_LE(cps.size(), 149u) << "entry " << i << ": " << q;
+    EXPECT_EQ(q.find("  "), std::string::npos) << "entry " << i << " has a double space";
+    ASSERT_FALSE(q.empty());
+    EXPECT_NE(q.front(), ' ') << "entry " << i;
+    EXPECT_NE(q.back(), ' ') << "entry " << i;
+  }
+}
+
+TEST(QuestionBank, QuestionTextsAreAllDifferent) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  std::set<std::string> seen;
+  for (int i = 0; i < kBankSize; ++i)
+    EXPECT_TRUE(seen.insert(AsciiUpper(Q(i))).second) << "entry " << i << " repeats: " << Q(i);
+}
+
+TEST(QuestionBank, ExactlyOneQuestionBreaksItsLineOnceInTheMiddle) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  int with_break = 0;
+  for (int i = 0; i < kBankSize; ++i) {
+    const std::string q = Q(i);
+    const auto n = std::count(q.begin(), q.end(), '#');
+    if (n == 0) continue;
+    ++with_break;
+    EXPECT_EQ(n, 1) << "entry " << i << " has more than one line break";
+    EXPECT_NE(q.front(), '#') << "entry " << i;
+    EXPECT_NE(q.back(), '#') << "entry " << i;
+    // Both lines must fit on screen: keep them short.
+    const auto pos = q.find('#');
+    EXPECT_LE(CodePoints(q.substr(0, pos)), 40u) << "entry " << i;
+    EXPECT_LE(CodePoints(q.substr(pos + 1)), 40u) << "entry " << i;
+  }
+  EXPECT_EQ(with_break, 1);
+}
+
+TEST(QuestionBank, ExactlyTwoQuestionsQuoteANickname) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  int quoting = 0;
+  for (int i = 0; i < kBankSize; ++i) {
+    const std::string q = Q(i);
+    const auto n = std::count(q.begin(), q.end(), '"');
+    if (n == 0) continue;
+    ++quoting;
+    ASSERT_EQ(n, 2) << "entry " << i << " must hold one quoted nickname: " << q;
+    const auto open = q.find('"');
+    const auto close = q.find('"', open + 1);
+    const std::string nickname = q.substr(open + 1, close - open - 1);
+    EXPECT_GE(CodePoints(nickname), 3u) << "entry " << i;
+    EXPECT_NE(nickname.front(), ' ') << "entry " << i;
+    EXPECT_NE(nickname.back(), ' ') << "entry " << i;
+  }
+  EXPECT_EQ(quoting, 2);
+}
+
+TEST(QuestionBank, EveryEntryHasFourNonEmptyAnswers) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  for (int i = 0; i < kBankSize; ++i) {
+    const auto a = Answers(i);
+    ASSERT_EQ(a.size(), 4u) << "entry " << i;
+    for (const auto& t : a) {
+      EXPECT_GE(CodePoints(t), 1u) << "entry " << i;
+      EXPECT_LE(CodePoints(t), 24u) << "entry " << i << ": " << t;
+      EXPECT_EQ(t.find('#'), std::string::npos) << "entry " << i;
+    }
+  }
+}
+
+TEST(QuestionBank, RightAnswerIsOneAnswerAndDiffersFromTheOtherThree) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  for (int i = 0; i < kBankSize; ++i) {
+    const auto a = Answers(i);
+    ASSERT_EQ(a.size(), 4u) << "entry " << i;
+    const std::string right = Right(i);
+    EXPECT_EQ(std::count(a.begin(), a.end(), right), 1) << "entry " << i << ": " << right;
+    // Not even a difference of letter case may tell the right answer apart.
+    int same_ignoring_case = 0;
+    for (const auto& t : a) same_ignoring_case += AsciiUpper(t) == AsciiUpper(right);
+    EXPECT_EQ(same_ignoring_case, 1) << "entry " << i;
+  }
+}
+
+TEST(QuestionBank, ExactlyOneEntryHasTwoEqualWrongAnswers) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  std::vector<int> with_pair;
+  for (int i = 0; i < kBankSize; ++i) {
+    const auto a = Answers(i);
+    ASSERT_EQ(a.size(), 4u) << "entry " << i;
+    std::map<std::string, int> count;
+    for (const auto& t : a) ++count[AsciiUpper(t)];
+    int pairs = 0;
+    for (const auto& [text, n] : count) {
+      EXPECT_LE(n, 2) << "entry " << i << " repeats " << text << " more than twice";
+      pairs += n == 2;
+    }
+    EXPECT_LE(pairs, 1) << "entry " << i;
+    if (pairs > 0) with_pair.push_back(i);
+  }
+  EXPECT_EQ(with_pair.size(), 1u);
+}
+
+TEST(QuestionBank, SomeEntriesHaveAllCapitalAnswersAndOthersMixedCase) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  int capitals = 0, mixed = 0;
+  for (int i = 0; i < kBankSize; ++i) {
+    const auto a = Answers(i);
+    const bool all_letters = std::all_of(a.begin(), a.end(), HasUpper);
+    const bool any_lower = std::any_of(a.begin(), a.end(), HasLower);
+    if (all_letters && !any_lower) ++capitals;
+    if (any_lower) ++mixed;
+  }
+  EXPECT_GE(capitals, 5);
+  EXPECT_GE(mixed, 5);
+}
+
+void ExpectSharedAnswers(int a, int b) {
+  ASSERT_GT(static_cast<int>(Questions().size()), b);
+  EXPECT_EQ(Answers(a), Answers(b)) << "entries " << a << " and " << b;
+  EXPECT_EQ(Answers(a).size(), 4u);
+  EXPECT_NE(Q(a), Q(b));
+  EXPECT_NE(Right(a), Right(b));
+  EXPECT_EQ(Strip(a), Strip(b));
+  EXPECT_EQ(Pictures(a), Pictures(b))
+      << "entries that share a strip must describe the same pictures";
+}
+
+TEST(QuestionBank, Entries10And11ShareAnswersAndStripWithDifferentRightAnswers) {
+  ExpectSharedAnswers(10, 11);
+}
+
+TEST(QuestionBank, Entries24And25ShareAnswersAndStripWithDifferentRightAnswers) {
+  ExpectSharedAnswers(24, 25);
+}
+
+TEST(QuestionBank, LessonEntry4HasItsRightAnswerFirst) {
+  ASSERT_GT(Questions().size(), 4u);
+  EXPECT_EQ(RightPosition(4), 0);
+  const std::string q = Q(4);
+  EXPECT_EQ(std::count(q.begin(), q.end(), '#'), 0) << "the lesson question is one line";
+}
+
+TEST(QuestionBank, RightAnswerPositionsAreSpreadOverAllFour) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  std::array<int, 4> count{};
+  for (int i = 0; i < kBankSize; ++i) {
+    const int p = RightPosition(i);
+    ASSERT_GE(p, 0) << "entry " << i;
+    ++count[p];
+  }
+  for (int p = 0; p < 4; ++p) EXPECT_GE(count[p], 10) << "position " << p;
+}
+
+TEST(QuestionBank, FiftyThreeStripsOnlyTheTwoPairsShare) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  std::map<std::string, std::vector<int>> users;
+  for (int i = 0; i < kBankSize; ++i) users[Strip(i)].push_back(i);
+  EXPECT_EQ(users.size(), static_cast<size_t>(kStripCount));
+  std::set<std::string> expected;
+  for (int n = 1; n <= kStripCount; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "spr_tt_%02d", n);
+    expected.insert(name);
+  }
+  for (const auto& [strip, entries] : users) {
+    EXPECT_TRUE(expected.count(strip)) << "unexpected strip name " << strip;
+    if (entries.size() == 1) continue;
+    EXPECT_TRUE(entries == std::vector<int>({10, 11}) || entries == std::vector<int>({24, 25}))
+        << strip << " is shared by entries other than 10/11 or 24/25";
+  }
+}
+
+TEST(QuestionBank, EveryEntryHasFourValidPictures) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  for (int i = 0; i < kBankSize; ++i) {
+    const json pics = Pictures(i);
+    ASSERT_TRUE(pics.is_array()) << "entry " << i;
+    ASSERT_EQ(pics.size(), 4u) << "entry " << i;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(PictureProblem(pics[k]), "") << "entry " << i << ", picture " << k;
+  }
+}
+
+TEST(QuestionBank, PicturesDifferWhereAnswersDiffer) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  for (int i = 0; i < kBankSize; ++i) {
+    const json pics = Pictures(i);
+    const auto a = Answers(i);
+    ASSERT_TRUE(pics.is_array() && pics.size() == 4 && a.size() == 4) << "entry " << i;
+    for (int j = 0; j < 4; ++j)
+      for (int k = j + 1; k < 4; ++k) {
+        if (a[j] == a[k])
+          EXPECT_EQ(pics[j], pics[k]) << "entry " << i << ": equal answers " << j << ", " << k;
+        else
+          EXPECT_NE(pics[j], pics[k]) << "entry " << i << ": pictures " << j << ", " << k;
+      }
+  }
+}
+
+TEST(QuestionBank, DigitPicturesShowTheAnswersNumber) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  for (int i = 0; i < kBankSize; ++i) {
+    const json pics = Pictures(i);
+    const auto a = Answers(i);
+    ASSERT_TRUE(pics.is_array() && pics.size() == 4 && a.size() == 4) << "entry " << i;
+    for (int k = 0; k < 4; ++k) {
+      if (!pics[k].is_object() || !pics[k].contains("digits")) continue;
+      const std::string digits = pics[k]["digits"].get<std::string>();
+      EXPECT_EQ(a[k].rfind(digits, 0), 0u) << "entry " << i << ": answer " << a[k]
+                                           << " shown as " << digits;
+      EXPECT_TRUE(a[k].size() == digits.size() || a[k][digits.size()] == ' ')
+          << "entry " << i << ": answer " << a[k] << " shown as " << digits;
+    }
+  }
+}
+
+}  // namespace

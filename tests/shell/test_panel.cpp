@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "shell/obj_ctrlPause.h"
+#include "shell/obj_panel.h"
+#include "shell/panel_buttons.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using game::message_box;
+using game::obj_panel;
+using test::Harness;
+
+TEST(Panel, OpensInNineFramesAndClosesInEleven) {
+  Harness h;
+  h.start("rm_mode");
+  message_box(h.rt(), "Halo", 1, 0, 0, "", 0);
+  auto* p = h.first<obj_panel>();
+  ASSERT_NE(p, nullptr);
+  h.step(8);
+  EXPECT_FALSE(p->open());
+  EXPECT_EQ(h.count("obj_cross"), 0);
+  h.step();
+  EXPECT_TRUE(p->open());
+  h.step();
+  EXPECT_EQ(h.count("obj_cross"), 1);
+  ASSERT_TRUE(h.tap("obj_cross"));
+  EXPECT_EQ(h.count("obj_cross"), 0);
+  int frames = 1;  // the release frame
+  while (h.count("obj_panel") && frames < 50) {
+    h.step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 11);
+  EXPECT_EQ(h.gs().paused, 0);
+}
+
+TEST(Panel, RequestsWhileOpenAreDroppedAlsoInTheSameFrame) {
+  Harness h;
+  h.start("rm_mode");
+  message_box(h.rt(), "Satu", 1, 0, 0, "", 0);
+  message_box(h.rt(), "Dua", 2, 1, 0, "", 0);
+  EXPECT_EQ(h.count("obj_panel"), 1);
+  EXPECT_EQ(h.first<game::obj_ctrlPause>()->set, 0);
+  h.step(10);
+  EXPECT_TRUE(h.drew("Satu"));
+  EXPECT_FALSE(h.drew("Dua"));
+}
+
+TEST(Panel, PausedScreenFreezesEverythingButThePanelAndShowsTheBackdrop) {
+  Harness h;
+  h.start("rm_mode");
+  h.step(20);
+  message_box(h.rt(), "Halo", 2, 0, 0, "", 0);
+  h.step(12);
+  EXPECT_EQ(h.count("obj_backtomenu"), 0);  // frozen: out of play
+  EXPECT_EQ(h.count("obj_checklist"), 1);
+  h.key(eng::kKeyBack);
+  EXPECT_EQ(h.screen(), "rm_mode");
+  bool dimmed = false;
+  for (const auto& call : h.backend().canvas().last_frame())
+    if (auto* s = std::get_if<eng::ShapeDraw>(&call))
+      dimmed = dimmed || (s->color == eng::kBlack && std::abs(s->alpha - 0.3) < 1e-9);
+  EXPECT_TRUE(dimmed);
+  EXPECT_TRUE(h.sprites("spr_line").empty());  // the bar hides behind the backdrop
+  ASSERT_TRUE(h.tap("obj_cross"));
+  h.step(12);
+  EXPECT_EQ(h.count("obj_backtomenu"), 1);
+  EXPECT_FALSE(h.sprites("spr_line").empty());
+}
+
+TEST(Panel, CloseOfAnInformingOrRunLengthPanelIsItsYes) {
+  for (int type : {1, 7}) {
+    Harness h;
+    h.start("rm_submode");
+    message_box(h.rt(), "Pilih Jumlah Soal!", type, 3, 0, "", 0);
+    h.step(10);
+    ASSERT_TRUE(h.tap("obj_cross"));
+    h.step(12);
+    EXPECT_EQ(h.screen(), "rm_tutorial") << "type " << type;
+  }
+}
+
+TEST(Panel, YesSlidOffBeforeLiftingFiresNothing) {
+  Harness h;
+  h.start("rm_mode");
+  message_box(h.rt(), "Halo", 2, 3, 0, "", 0);
+  h.step(10);
+  eng::Object* yes = h.find("obj_checklist");
+  ASSERT_NE(yes, nullptr);
+  h.press(yes->x, yes->y);
+  h.move(yes->x + 300, yes->y - 300);
+  h.release();
+  h.step(15);
+  EXPECT_EQ(h.count("obj_panel"), 1);
+  EXPECT_EQ(h.screen(), "rm_mode");
+}
+
+TEST(Panel, InstructionPanelIgnoresPressesWhileGrowingAndBackKeyLeaves) {
+  Harness h;
+  h.start("rm_submode");
+  message_box(h.rt(), "", 8, 0, 0, "", 0);
+  h.tap(360, 640);
+  EXPECT_EQ(h.first<obj_panel>()->out, 0);
+  h.step(8);
+  EXPECT_FALSE(h.drew("SENTUH LAYAR UNTUK MULAI!") &&
+               h.text("SENTUH LAYAR UNTUK MULAI!")->alpha > 0);  // no blink outside the run
+  h.tap(360, 640);
+  EXPECT_EQ(h.first<obj_panel>()->out, 1);
+  EXPECT_EQ(h.gs().message_shown, 1);
+
+  Harness k;
+  k.start("rm_submode");
+  message_box(k.rt(), "", 8, 0, 0, "", 0);
+  k.step(10);
+  k.key(eng::kKeyBack);
+  EXPECT_EQ(k.screen(), "rm_submode");  // restarted: the same screen afresh
+  EXPECT_EQ(k.count("obj_panel"), 0);
+}
+
+TEST(PanelButtons, PopButtonsAreOffUntilEnabledAndSlideOffFiresNothing) {
+  Harness h;
+  h.start("rm_l18");
+  message_box(h.rt(), "", 6, 0, 0, "", 0);
+  h.step(11);
+  auto* restart = h.first<game::obj_restart>();
+  ASSERT_NE(restart, nullptr);
+  restart->enabled = 0;
+  h.step();
+  EXPECT_EQ(restart->image_index, 3);
+  ASSERT_TRUE(h.tap("obj_restart"));
+  EXPECT_EQ(h.count("obj_panel"), 1);
+  restart->enabled = 1;
+  h.press(restart->x, restart->y);
+  h.move(10, 10);
+  h.release();
+  h.step();
+  EXPECT_EQ(h.count("obj_panel"), 1);
+  ASSERT_TRUE(h.tap("obj_level_select"));
+  EXPECT_EQ(h.screen(), "rm_levels");
+}
+
+TEST(PanelButtons, NextLevelLeavesTheRowAtTheLastLevel) {
+  Harness h;
+  h.start("rm_l18");
+  h.gs().level = 3;
+  h.gs().levels = 3;
+  message_box(h.rt(), "", 5, 0, 0, "sport", 0);
+  h.step(12);
+  EXPECT_EQ(h.count("obj_next"), 0);
+  EXPECT_EQ(h.count("obj_restart"), 1);
+  h.gs().level = 1;
+  h.start("rm_l18");
+  h.gs().level = 1;
+  h.gs().levels = 3;
+  message_box(h.rt(), "", 5, 0, 0, "sport", 0);
+  h.step(12);
+  ASSERT_TRUE(h.tap("obj_next"));
+  EXPECT_EQ(h.screen(), "rm_l21");
+  EXPECT_EQ(h.gs().level, 2);
+}
+
+}  // namespace
