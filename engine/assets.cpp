@@ -123,6 +123,9 @@ bool Assets::load(const std::string& dir, std::string* error) {
           info.fallback_advance = f.value("fallback_advance", info.size / 2);
           for (const auto& pair : f.value("advances", json::array()))
             info.advances[pair.at(0).get<char32_t>()] = pair.at(1).get<int>();
+          for (const auto& k : f.value("kerning", json::array()))
+            info.kerning[(std::uint64_t{k.at(0).get<char32_t>()} << 32) | k.at(1).get<char32_t>()] =
+                k.at(2).get<double>();
         }
         add_font(std::move(info));
       }

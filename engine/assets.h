@@ -2,6 +2,7 @@
 // The baked asset tables: sprites, fonts and sounds, as the build writes them
 // (sprites.json, fonts.json, sounds.json in the asset folder). Both backends load the
 // same tables, so sizes, origins, hit boxes, text metrics and sound lengths agree.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +31,8 @@ struct FontInfo {
   int height = 0;       // one line, as the renderer draws it
   int line_height = 0;  // distance between lines
   std::unordered_map<char32_t, int> advances;
+  // Pair adjustments the renderer's shaping applies, keyed by (first << 32 | second).
+  std::unordered_map<std::uint64_t, double> kerning;
   int fallback_advance = 0;  // for characters the table lacks
   // Sprite fonts: frame i of `glyphs` draws map[i].
   SpriteId glyphs = kNone;

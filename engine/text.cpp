@@ -85,9 +85,15 @@ double TextMeasure::line_width(FontId font, std::u32string_view line) const {
     }
     return w;
   }
+  char32_t prev = 0;
   for (char32_t c : line) {
     auto it = f.advances.find(c);
     w += it == f.advances.end() ? f.fallback_advance : it->second;
+    if (prev != 0 && !f.kerning.empty()) {
+      auto k = f.kerning.find((std::uint64_t{prev} << 32) | c);
+      if (k != f.kerning.end()) w += k->second;
+    }
+    prev = c;
   }
   return w;
 }

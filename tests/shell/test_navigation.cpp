@@ -18,8 +18,9 @@ TEST(Splash, LogoFadesInThenTwentyAndTwentyFramesOfFade) {
     h.step();
     ++frames;
   }
-  // 90 frames to 0.9 opacity, one second more, then 20 frames to black.
-  EXPECT_EQ(frames, 170);
+  // 90 frames to 0.9 opacity, one second more, then 20 frames to black (the last of them
+  // is the 169th frame, at whose end the menu starts).
+  EXPECT_EQ(frames, 169);
   EXPECT_EQ(h.count("obj_fade"), 1);
   EXPECT_FALSE(h.drew("\xC2\xA9"));  // the logo's notice is gone with the splash
   h.step(19);
@@ -62,6 +63,7 @@ TEST(Menu, ExitYesEndsTheGameInTheFrameAfterThePanelClosed) {
   ASSERT_TRUE(h.tap("obj_exit"));
   h.step(9);
   ASSERT_TRUE(h.drew("YAKIN INGIN KELUAR?"));
+  h.step();  // the buttons come in the frame after the panel is fully open
   // No: everything stays as it was.
   ASSERT_TRUE(h.tap("obj_cross"));
   h.step(12);
@@ -70,7 +72,7 @@ TEST(Menu, ExitYesEndsTheGameInTheFrameAfterThePanelClosed) {
   EXPECT_EQ(h.screen(), "rm_menu");
   // Yes.
   ASSERT_TRUE(h.tap("obj_exit"));
-  h.step(9);
+  h.step(10);
   ASSERT_TRUE(h.tap("obj_checklist"));  // released in the second frame of the tap
   int frames = 0;
   while (!h.rt().ended() && frames < 100) {

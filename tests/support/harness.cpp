@@ -4,6 +4,8 @@
 #include <stdlib.h>
 
 #include "game/game.h"
+#include <gtest/gtest.h>
+
 #include "persistence/ini_store.h"
 
 namespace test {
@@ -95,7 +97,16 @@ void Harness::key(int code) {
 }
 
 std::optional<eng::TextDraw> Harness::text(std::string_view needle) const {
-  return backend_->canvas().find_text(needle);
+  // Wrapped texts carry "#" where a line breaks; a needle reads it as the space it replaced.
+  auto plain = [](std::string s) {
+    for (char& c : s)
+      if (c == '#') c = ' ';
+    return s;
+  };
+  const std::string want = plain(std::string(needle));
+  for (const auto& t : backend_->canvas().texts())
+    if (plain(t.text).find(want) != std::string::npos) return t;
+  return std::nullopt;
 }
 
 std::vector<eng::SpriteDraw> Harness::sprites(std::string_view name) const {
