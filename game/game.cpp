@@ -9,14 +9,21 @@ namespace game {
 void install(eng::Runtime& rt) {
   std::vector<eng::ScreenDef> screens(kScreenCount);
   for (int i = 0; i < kScreenCount; ++i) screens[i].name = std::string(kScreenNames[i]);
+  // The shell first: its controller is the first object created on every screen.
   place_shell(screens);
+  place_selection(screens);
+  place_timetrial(screens);
+  place_stats(screens);
   rt.set_screens(std::move(screens));
   rt.set_rank(type_rank);
   rt.draw().set_default_font(rt.assets().need_font("fnt_message"));
 }
 
 void start(eng::Runtime& rt, int screen) {
-  rt.set_context(std::make_unique<GameState>());
+  auto state = std::make_unique<GameState>();
+  hook_selection(state->hooks);
+  hook_timetrial(state->hooks);
+  rt.set_context(std::move(state));
   rt.start(screen);
 }
 

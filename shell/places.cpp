@@ -1,7 +1,5 @@
 #include "game/places.h"
 
-#include <array>
-
 #include "engine/runtime.h"
 #include "shell/game_state.h"
 #include "shell/menu.h"
@@ -62,23 +60,13 @@ void place_shell(std::vector<eng::ScreenDef>& screens) {
         b->rm = target;
       });
     }
-    if (is_menu_screen(s)) def.start_code = [](eng::Runtime& rt) { start_menu_music(rt, true); };
-    else if (s == rm_fulltime || s >= rm_t1_1) def.start_code = stop_menu_music;
+    if (is_menu_screen(s)) add_start(def, [](eng::Runtime& rt) { start_menu_music(rt, true); });
+    else if (s == rm_fulltime || s >= rm_t1_1) add_start(def, stop_menu_music);
   }
-  screens[rm_splash].start_code = [](eng::Runtime& rt) {
+  add_start(screens[rm_splash], [](eng::Runtime& rt) {
     rt.create<obj_logo>(eng::kLayoutWidth / 2.0, eng::kLayoutHeight / 2.0);
-  };
-  screens[rm_menu].start_code = menu_start;
-}
-
-int type_rank(std::string_view type) {
-  // The controller runs first in every phase: it freezes the screen before anything moves.
-  // Types not listed run after the listed ones, in creation order.
-  // The panel runs before its buttons, so a closing starts in the frame after the release.
-  static constexpr std::array<std::string_view, 2> kOrder = {"obj_ctrlPause", "obj_panel"};
-  for (std::size_t i = 0; i < kOrder.size(); ++i)
-    if (kOrder[i] == type) return static_cast<int>(i);
-  return static_cast<int>(kOrder.size());
+  });
+  add_start(screens[rm_menu], menu_start);
 }
 
 }  // namespace game
