@@ -23,6 +23,7 @@ void start(eng::Runtime& rt, int screen) {
   auto state = std::make_unique<GameState>();
   hook_selection(state->hooks);
   hook_timetrial(state->hooks);
+  hook_scoring(state->hooks);
   rt.set_context(std::move(state));
   rt.start(screen);
 }

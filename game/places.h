@@ -15,6 +15,7 @@ void place_stats(std::vector<eng::ScreenDef>& screens);
 
 void hook_selection(Hooks& hooks);
 void hook_timetrial(Hooks& hooks);
+void hook_scoring(Hooks& hooks);
 
 // Appends to a screen's start-up code (the shell's part, such as the music, runs first).
 inline void add_start(eng::ScreenDef& def, std::function<void(eng::Runtime&)> code) {
