@@ -29,6 +29,10 @@ void draw_ribbon(eng::Draw& d, const obj_panel& p, double top, double text_top) 
 void obj_panel::draw_fun_fact(eng::Draw& d, double top) {
   const auto& a = d.assets();
   draw_ribbon(d, *this, top, top);
+  eng::SpriteId big = a.need_sprite("spr_bigBox");
+  const double bw = a.sprite_info(big).width;
+  // The box goes under the heading plate, which reaches into its top edge.
+  if (open()) d.sprite(big, 0, x - bw / 2, top + 110);
   eng::SpriteId plate = a.need_sprite("spr_buttonize");
   d.sprite(plate, 0, x, top + 70);
   d.set_font(gs(rt()).fnt_white);
@@ -36,9 +40,6 @@ void obj_panel::draw_fun_fact(eng::Draw& d, double top) {
   d.set_align(eng::HAlign::Center, eng::VAlign::Top);
   d.text(x, top + 85, "FUN FACT");
   if (!open()) return;
-  eng::SpriteId big = a.need_sprite("spr_bigBox");
-  const double bw = a.sprite_info(big).width;
-  d.sprite(big, 0, x - bw / 2, top + 110);
   d.set_font(a.need_font("fnt_fact"));
   d.set_color(kBrown);
   d.set_align(eng::HAlign::Left, eng::VAlign::Top);
