@@ -1,5 +1,6 @@
 # Writes a C++ source holding every content file as bytes, so the game carries its data
 # inside the binary. Run as: cmake -DOUT=... -DFILES="a;b" -P embed.cmake
+string(REPLACE "|" ";" FILES "${FILES}")
 set(body "")
 set(index "")
 set(i 0)

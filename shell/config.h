@@ -1,7 +1,17 @@
 #pragma once
-// Values supplied with the game.
+// Values supplied with the game, from content/credits.json.
+#include <string>
+#include <vector>
+
 namespace game {
-inline constexpr const char* kSendQuestionUrl = "https://kuisgambar.id/kirim-soal";
-inline constexpr const char* kSocialPageUrl = "https://www.facebook.com/kuisgambar";
-inline constexpr const char* kNoticeLine = "\xC2\xA9 2026 Studio. Semua hak dilindungi.";
+
+struct Credits {
+  std::string version, programmer, artist, documenter;
+  std::vector<std::string> sound, idea, thanks;
+  std::string send_question_url, social_page_url, notice;
+};
+
+// Parsed once; a damaged file stops the game with a message naming it.
+const Credits& credits();
+
 }  // namespace game

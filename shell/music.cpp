@@ -18,6 +18,6 @@ void stop_menu_music(eng::Runtime& rt) {
   if (rt.sound().is_playing(bgm)) rt.sound().stop(bgm);
 }
 
-std::string notice_line() { return kNoticeLine; }
+std::string notice_line() { return credits().notice; }
 
 }  // namespace game

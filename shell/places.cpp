@@ -1,6 +1,7 @@
 #include "game/places.h"
 
 #include "engine/runtime.h"
+#include "shell/credits.h"
 #include "shell/game_state.h"
 #include "shell/menu.h"
 #include "shell/music.h"
@@ -43,7 +44,10 @@ void menu_start(eng::Runtime& rt) {
   rt.create<obj_play>(W / 2, H * 2 / 3);
   rt.create<obj_info>(90, H - bar / 2);
   rt.create<obj_exit>(W - 90, H - bar / 2);
+  // The top row: how to play and the two outside pages on the left, the music on the right.
   rt.create<obj_help>(80, 80);
+  rt.create<obj_sendQuest>(200, 80);
+  rt.create<obj_fb_button>(320, 80);
   rt.create<obj_music>(W - 80, 80);
 }
 
@@ -67,6 +71,9 @@ void place_shell(std::vector<eng::ScreenDef>& screens) {
     rt.create<obj_logo>(eng::kLayoutWidth / 2.0, eng::kLayoutHeight / 2.0);
   });
   add_start(screens[rm_menu], menu_start);
+  add_start(screens[rm_credit], [](eng::Runtime& rt) {
+    rt.create<obj_scrolling_credit>(eng::kLayoutWidth / 2.0, eng::kLayoutHeight);
+  });
 }
 
 }  // namespace game
