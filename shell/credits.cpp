@@ -9,7 +9,10 @@ namespace game {
 
 namespace {
 constexpr eng::Color kSilver{192, 192, 192};
-}
+// The column's offsets are spaced for small type; the credits use readable type, so the
+// whole column is stretched by this much.
+constexpr double kSpread = 1.75;
+}  // namespace
 
 void obj_scrolling_credit::on_create() {}
 
@@ -33,7 +36,7 @@ void obj_scrolling_credit::on_draw(eng::Draw& d) {
   auto line = [&](double offset, const std::string& s, bool heading) {
     d.set_font(heading ? head_font : name_font);
     d.set_color(heading ? kSilver : eng::kBlack);
-    d.text(x, R + offset, s);
+    d.text(x, R + offset * kSpread, s);
   };
   line(60, c.version, false);
   line(100, "Programmer", true);
@@ -52,13 +55,13 @@ void obj_scrolling_credit::on_draw(eng::Draw& d) {
   for (int i = 0; i < 5; ++i) line(460 + 20 * i, c.thanks[i], false);
   line(590, "Published By:", true);
   // The studio publishes its own game: the same logo stands for both.
-  d.sprite_ext(logo, 0, x, R + 610 + li.yorigin / 2, 0.5, 0.5, 0, eng::kWhite, 1);
-  line(640 + li.height / 2.0, "Developed By:", true);
-  d.sprite_ext(logo, 0, x, R + 670 + li.yorigin / 2 + li.height / 2.0, 0.5, 0.5, 0,
+  d.sprite_ext(logo, 0, x, R + 610 * kSpread + li.yorigin / 2, 0.5, 0.5, 0, eng::kWhite, 1);
+  line(640 + li.height / 2.0 / kSpread, "Developed By:", true);
+  d.sprite_ext(logo, 0, x, R + 670 * kSpread + li.yorigin / 2 + li.height / 2.0, 0.5, 0.5, 0,
                eng::kWhite, 1);
   d.set_font(a.need_font("fnt_message"));
   d.set_color(eng::kBlack);
-  d.text(x, R + 710 + li.height, c.notice);
+  d.text(x, R + 710 * kSpread + li.height, c.notice);
 }
 
 void obj_sendQuest::on_create() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text.h"
+#include "shell/config.h"
 #include "shell/text_util.h"
 #include "tests/support/harness.h"
 
@@ -60,3 +61,19 @@ TEST(Texts, EveryFixedTextFitsItsBox) {
 }
 
 }  // namespace
+
+// The splash's notice and every credits line stay on the 720-pixel screen with a margin.
+TEST(Texts, NoticeAndCreditsFitTheScreen) {
+  Harness h;
+  h.start("rm_menu");
+  const auto& a = h.rt().assets();
+  const auto& m = h.rt().measure();
+  const game::Credits& c = game::credits();
+  std::vector<std::string> names = {c.version, c.programmer, c.artist, c.documenter};
+  for (const auto* list : {&c.sound, &c.idea, &c.thanks}) names.insert(names.end(), list->begin(), list->end());
+  for (const auto& n : names)
+    EXPECT_LE(m.width(a.need_font("fnt_credit"), n), eng::kLayoutWidth - 40) << n;
+  EXPECT_LE(m.width(a.need_font("fnt_message"), c.notice), eng::kLayoutWidth - 40);
+  for (const char* head : {"Programmer", "Sound Engineer", "Game Documenter", "Published By:"})
+    EXPECT_LE(m.width(h.gs().fnt_white, head), eng::kLayoutWidth - 40) << head;
+}
