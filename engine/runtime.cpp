@@ -79,15 +79,20 @@ std::vector<Object*> Runtime::all() const {
 }
 
 Object* Runtime::first_named(std::string_view type, int nth) const {
-  for (Object* o : live())
-    if (o->is_a(type) && nth-- == 0) return o;
-  return nullptr;
+  Object* found = nullptr;
+  visit_live([&](Object& o) {
+    if (o.is_a(type) && nth-- == 0) found = &o;
+    return found != nullptr;
+  });
+  return found;
 }
 
 int Runtime::count_named(std::string_view type) const {
   int n = 0;
-  for (Object* o : live())
-    if (o->is_a(type)) ++n;
+  visit_live([&](Object& o) {
+    if (o.is_a(type)) ++n;
+    return false;
+  });
   return n;
 }
 
@@ -158,11 +163,11 @@ void Runtime::step(const InputState& input, bool present) {
     draw_.reset();
     draw_.sprite(background_, 0, 0, 0);
   }
-  std::vector<Object*> order;
-  order.reserve(objects_.size());
+  std::vector<Object*>& order = draw_order_;
+  order.clear();
   for (auto& o : objects_)
     if (!o->destroyed_ && !o->frozen_ && o->visible) order.push_back(o.get());
-  std::stable_sort(order.begin(), order.end(), [](const Object* a, const Object* b) {
+  std::sort(order.begin(), order.end(), [](const Object* a, const Object* b) {
     if (a->depth != b->depth) return a->depth > b->depth;
     return a->id_ < b->id_;
   });

@@ -90,23 +90,30 @@ class Runtime {
   }
   template <typename T>
   T* first() const {
-    for (Object* o : live())
-      if (auto* t = dynamic_cast<T*>(o)) return t;
-    return nullptr;
+    T* found = nullptr;
+    visit_live([&](Object& o) {
+      found = dynamic_cast<T*>(&o);
+      return found != nullptr;
+    });
+    return found;
   }
   template <typename T>
   int count() const {
     int n = 0;
-    for (Object* o : live())
-      if (dynamic_cast<T*>(o)) ++n;
+    visit_live([&](Object& o) {
+      if (dynamic_cast<T*>(&o)) ++n;
+      return false;
+    });
     return n;
   }
   template <typename T>
   bool exists() const { return first<T>() != nullptr; }
   template <typename T, typename F>
   void each(F&& fn) const {
-    for (Object* o : live())
-      if (auto* t = dynamic_cast<T*>(o)) fn(*t);
+    visit_live([&](Object& o) {
+      if (auto* t = dynamic_cast<T*>(&o)) fn(*t);
+      return false;
+    });
   }
   template <typename T>
   void destroy_all() const {
@@ -119,6 +126,26 @@ class Runtime {
   std::vector<Object*> live() const;
   // Every object, frozen ones included, not destroyed.
   std::vector<Object*> all() const;
+
+  // Calls `fn` on each live object, joined ones first, until it returns true. Allocates nothing.
+  template <typename F>
+  void visit_live(F&& fn) const {
+    for (const auto* list : {&objects_, &pending_})
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        Object* o = (*list)[i].get();
+        if (!o->destroyed_ && !o->frozen_ && fn(*o)) return;
+      }
+  }
+
+  // The same over every object not destroyed, frozen ones included.
+  template <typename F>
+  void visit_all(F&& fn) const {
+    for (const auto* list : {&objects_, &pending_})
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        Object* o = (*list)[i].get();
+        if (!o->destroyed_) fn(*o);
+      }
+  }
 
   void freeze(Object& o) { o.frozen_ = true; }
   void unfreeze(Object& o) { o.frozen_ = false; }
@@ -154,6 +181,7 @@ class Runtime {
   std::vector<std::unique_ptr<Object>> objects_;  // joined, sorted by (rank, id)
   std::vector<std::unique_ptr<Object>> pending_;  // created, joining at the next phase
   std::vector<AsyncEvent> async_;
+  std::vector<Object*> draw_order_;  // reused every frame
   InputState input_;
   std::uint64_t next_id_ = 1;
   int screen_ = -1;

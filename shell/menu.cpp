@@ -12,7 +12,7 @@
 namespace game {
 
 void room_go(eng::Runtime& rt, int screen) {
-  for (eng::Object* o : rt.all()) rt.freeze(*o);
+  rt.visit_all([&](eng::Object& o) { rt.freeze(o); });
   rt.create<obj_fade>(0, 0)->rm = screen;
 }
 

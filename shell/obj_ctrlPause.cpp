@@ -94,18 +94,17 @@ void obj_ctrlPause::on_update() {
   GameState& g = gs(r);
   eng::SoundId unroll = r.assets().need_sound("snd_unroll");
   if (g.paused == 1) {
-    for (eng::Object* o : r.all()) {
-      if (o == this) continue;
+    r.visit_all([&](eng::Object& o) {
+      if (&o == this) return;
       bool keep = false;
-      for (auto t : kRunWhilePaused) keep = keep || o->is_a(t);
-      if (keep) r.unfreeze(*o);
-      else r.freeze(*o);
-    }
+      for (auto t : kRunWhilePaused) keep = keep || o.is_a(t);
+      if (keep) r.unfreeze(o);
+      else r.freeze(o);
+    });
     if (r.sound().is_playing(unroll) && !r.sound().is_paused(unroll)) r.sound().pause(unroll);
   } else {
     if (r.sound().is_paused(unroll)) r.sound().resume(unroll);
-    for (eng::Object* o : r.all())
-      if (o->frozen()) r.unfreeze(*o);
+    r.visit_all([&](eng::Object& o) { r.unfreeze(o); });
     if (spr == eng::kNone) capture();
   }
   if (act != 0) {

@@ -27,8 +27,9 @@ void close_panel(eng::Runtime& rt, bool yes) {
 }  // namespace
 
 void remove_panel_buttons(eng::Runtime& rt) {
-  for (eng::Object* o : rt.all())
-    if (o->is_a("obj_buttonPaused")) o->destroy();
+  rt.visit_all([](eng::Object& o) {
+    if (o.is_a("obj_buttonPaused")) o.destroy();
+  });
 }
 
 void obj_buttonPaused::on_draw(eng::Draw& d) {
