@@ -1,0 +1,52 @@
+#pragma once
+// Premultiplied float RGBA images for composing frames. SDL surfaces are only the way in and
+// out; scaling and layering here keep semi-transparent edges exact on a transparent frame.
+#include <cstdint>
+#include <vector>
+
+namespace picturebake {
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+};
+
+struct Rgba {
+  float r = 0, g = 0, b = 0, a = 0;  // premultiplied, 0..1
+};
+
+struct Image {
+  int w = 0, h = 0;
+  std::vector<Rgba> px;
+  Image() = default;
+  Image(int width, int height) : w(width), h(height), px(static_cast<std::size_t>(w) * h) {}
+  Rgba& at(int x, int y) { return px[static_cast<std::size_t>(y) * w + x]; }
+  const Rgba& at(int x, int y) const { return px[static_cast<std::size_t>(y) * w + x]; }
+};
+
+// Inclusive pixel box; `empty` when nothing is drawn.
+struct Box {
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  bool empty() const { return x1 < x0 || y1 < y0; }
+  int width() const { return x1 - x0 + 1; }
+  int height() const { return y1 - y0 + 1; }
+};
+
+// The box of pixels whose opacity is above `min_alpha`.
+Box ink_box(const Image& img, float min_alpha = 0.02f);
+Image cropped(const Image& img, const Box& box);
+// Smooth rescale: a tent filter widened to the source footprint when shrinking, so both
+// enlarging and shrinking stay free of jaggies and shimmer.
+Image resampled(const Image& img, int w, int h);
+// `src` laid over `dst` with its top-left corner at (x, y); pixels outside are dropped.
+void draw_over(Image& dst, const Image& src, int x, int y);
+// A coverage mask (the alpha of `mask`) painted in one colour.
+Image painted(const Image& mask, Rgb colour);
+// The opacity of `img` (colour dropped) under two box blurs of radius `r`, close enough to a
+// Gaussian for a soft shadow; 2 × `r` pixels larger on every side.
+Image blurred(const Image& img, int r);
+// `img` with transparent margins around it.
+Image padded(const Image& img, int left, int top, int right, int bottom);
+// Share of pixels that differ visibly between two images of one size.
+double visible_difference(const Image& a, const Image& b);
+
+}  // namespace picturebake

@@ -1,0 +1,193 @@
+#include "tools/picturebake/strip_plan.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "tools/picturebake/bake_error.h"
+#include "tools/picturebake/emoji_text.h"
+
+namespace picturebake {
+namespace {
+
+using nlohmann::json;
+
+// Problems inside one entry; turned into a BakeError that names the file and the entry.
+struct EntryError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+constexpr std::size_t kMaxLabel = 12;  // characters: a label is a word or a unit
+constexpr std::size_t kMaxDigits = 4;
+
+bool is_strip_name(const std::string& s) {
+  return s.size() > 4 && s.rfind("spr_", 0) == 0 &&
+         std::all_of(s.begin() + 4, s.end(), [](unsigned char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '_';
+         });
+}
+
+const json& field(const json& j, const char* key) {
+  const auto it = j.find(key);
+  if (it == j.end()) throw EntryError(std::string("has no \"") + key + "\"");
+  return *it;
+}
+
+std::string text_at(const json& j, const char* key) {
+  if (!field(j, key).is_string()) throw EntryError(std::string("\"") + key + "\" must be a text");
+  std::string v = j[key].get<std::string>();
+  if (v.empty()) throw EntryError(std::string("\"") + key + "\" is empty");
+  return v;
+}
+
+PictureSpec parse_picture(const json& j) {
+  if (!j.is_object()) throw EntryError("must be an object");
+  PictureSpec p;
+  int kinds = 0;
+  for (const auto& [key, value] : j.items()) {
+    if (key == "emoji" || key == "digits" || key == "shape") {
+      ++kinds;
+    } else if (key != "label") {
+      throw EntryError("has an unknown key \"" + key + "\"");
+    }
+  }
+  if (kinds != 1) throw EntryError("needs exactly one of \"emoji\", \"digits\" or \"shape\"");
+  if (j.contains("emoji")) {
+    p.kind = PictureSpec::Kind::emoji;
+    p.value = text_at(j, "emoji");
+    try {
+      split_emoji(p.value);
+    } catch (const std::invalid_argument& e) {
+      throw EntryError("emoji \"" + p.value + "\" " + e.what());
+    }
+  } else if (j.contains("digits")) {
+    p.kind = PictureSpec::Kind::digits;
+    p.value = text_at(j, "digits");
+    if (p.value.size() > kMaxDigits ||
+        !std::all_of(p.value.begin(), p.value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      throw EntryError("digits \"" + p.value + "\" must be 1 to 4 digits 0-9");
+  } else {
+    p.kind = PictureSpec::Kind::shape;
+    p.value = text_at(j, "shape");
+    const auto& names = shape_names();
+    if (std::find(names.begin(), names.end(), p.value) == names.end())
+      throw EntryError("shape \"" + p.value + "\" is not one of the known shapes");
+  }
+  if (j.contains("label")) {
+    p.label = text_at(j, "label");
+    const auto chars = decode_utf8(p.label);
+    if (!chars) throw EntryError("label is not valid UTF-8");
+    if (chars->size() > kMaxLabel)
+      throw EntryError("label \"" + p.label + "\" is longer than 12 characters");
+  }
+  return p;
+}
+
+StripPlan parse_entry(const json& q) {
+  if (!q.is_object()) throw EntryError("must be an object");
+  StripPlan s;
+  s.name = text_at(q, "strip");
+  if (!is_strip_name(s.name))
+    throw EntryError("strip \"" + s.name + "\" must be spr_ followed by letters, digits or _");
+  const json& answers = field(q, "answers");
+  const json& pictures = field(q, "pictures");
+  if (!answers.is_array() || answers.size() != kFrames)
+    throw EntryError("\"answers\" must list 4 answers");
+  if (!pictures.is_array() || pictures.size() != kFrames)
+    throw EntryError("\"pictures\" must list 4 pictures, one per answer");
+  for (int k = 0; k < kFrames; ++k) {
+    if (!answers[k].is_string()) throw EntryError("answer " + std::to_string(k) + " is not a text");
+    s.answers[k] = answers[k].get<std::string>();
+    try {
+      s.frames[k] = parse_picture(pictures[k]);
+    } catch (const EntryError& e) {
+      throw EntryError("picture " + std::to_string(k) + " (answer \"" + s.answers[k] +
+                       "\"): " + e.what());
+    }
+  }
+  // A frame is told apart from its neighbours by its picture alone.
+  for (int a = 0; a < kFrames; ++a)
+    for (int b = a + 1; b < kFrames; ++b) {
+      const bool same_answer = s.answers[a] == s.answers[b];
+      const bool same_picture = s.frames[a] == s.frames[b];
+      if (same_answer != same_picture)
+        throw EntryError("pictures " + std::to_string(a) + " and " + std::to_string(b) +
+                         (same_picture ? " are equal but their answers differ"
+                                       : " differ but their answers are equal"));
+    }
+  return s;
+}
+
+}  // namespace
+
+std::string PictureSpec::describe() const {
+  const char* kinds[] = {"emoji", "digits", "shape"};
+  std::string out = std::string(kinds[static_cast<int>(kind)]) + " \"" + value + "\"";
+  if (!label.empty()) out += ", label \"" + label + "\"";
+  return out;
+}
+
+const std::vector<std::string>& shape_names() {
+  static const std::vector<std::string> names = {"circle",   "triangle", "square",  "rectangle",
+                                                 "pentagon", "hexagon",  "octagon", "star",
+                                                 "cube",     "sphere",   "cone",    "cylinder"};
+  return names;
+}
+
+std::vector<StripPlan> plan_strips(const json& doc, const std::string& file) {
+  if (!doc.is_object() || !doc.contains("questions") || !doc["questions"].is_array())
+    throw BakeError(file, "needs {\"questions\": [...]}");
+  std::vector<StripPlan> strips;
+  std::map<std::string, std::size_t> by_name;
+  const json& questions = doc["questions"];
+  for (std::size_t i = 0; i < questions.size(); ++i) {
+    const std::string where = "entry " + std::to_string(i);
+    StripPlan entry;
+    try {
+      entry = parse_entry(questions[i]);
+    } catch (const EntryError& e) {
+      throw BakeError(file, where + ": " + e.what());
+    } catch (const json::exception& e) {
+      throw BakeError(file, where + ": " + e.what());
+    }
+    entry.entries = {static_cast<int>(i)};
+    const auto [it, fresh] = by_name.try_emplace(entry.name, strips.size());
+    if (fresh) {
+      strips.push_back(std::move(entry));
+      continue;
+    }
+    StripPlan& shared = strips[it->second];
+    const std::string first = "entry " + std::to_string(shared.entries.front());
+    const std::string pair = where + " shares strip " + entry.name + " with " + first;
+    for (int k = 0; k < kFrames; ++k) {
+      if (entry.answers[k] != shared.answers[k])
+        throw BakeError(file, pair + ", but answer " + std::to_string(k) + " is \"" +
+                                  shared.answers[k] + "\" in " + first + " and \"" +
+                                  entry.answers[k] + "\" in " + where);
+      if (!(entry.frames[k] == shared.frames[k]))
+        throw BakeError(file, pair + ", but picture " + std::to_string(k) + " is " +
+                                  shared.frames[k].describe() + " in " + first + " and " +
+                                  entry.frames[k].describe() + " in " + where);
+    }
+    shared.entries.push_back(static_cast<int>(i));
+  }
+  if (strips.empty()) throw BakeError(file, "lists no questions");
+  return strips;
+}
+
+std::vector<StripPlan> read_strip_plan(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw BakeError(path, "cannot be read");
+  json doc;
+  try {
+    doc = json::parse(in);
+  } catch (const json::parse_error& e) {
+    throw BakeError(path, std::string("is not valid JSON: ") + e.what());
+  }
+  return plan_strips(doc, path);
+}
+
+}  // namespace picturebake
