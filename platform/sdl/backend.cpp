@@ -1,0 +1,251 @@
+#include "platform/sdl/backend.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace sdl {
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+  std::fprintf(stderr, "kuis-gambar: %s\n", what.c_str());
+  std::exit(2);
+}
+
+// A portrait window that fits the desktop, title bar included.
+void default_window_size(bool offscreen, int* w, int* h) {
+  if (offscreen) {
+    *w = 360, *h = 640;  // never shown; frames are read from their texture
+    return;
+  }
+  *w = 450, *h = 800;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+    int max_h = usable.h * 9 / 10;
+    if (*h > max_h) *h = max_h, *w = max_h * 9 / 16;
+  }
+}
+
+std::string pref_path() {
+  char* p = SDL_GetPrefPath("kuisgambar", "Kuis Gambar");
+  if (!p) {
+    std::fprintf(stderr, "kuis-gambar: no per-user folder (%s); saving here\n", SDL_GetError());
+    return ".";
+  }
+  std::string s(p);
+  SDL_free(p);
+  return s;
+}
+
+}  // namespace
+
+SdlSession::SdlSession(bool offscreen) {
+  if (offscreen) {
+    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // Without this the offscreen driver falls back to a far slower software OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+  // The phone's back button is the game's key 8, not a way out of the app.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    fail(std::string("cannot start SDL video: ") + SDL_GetError());
+  if (TTF_Init() != 0) fail(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  IMG_Init(IMG_INIT_PNG);
+}
+
+SdlSession::~SdlSession() {
+  TTF_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& setup)
+    : session_(o.offscreen) {
+  std::string error;
+  if (!assets_.load(o.asset_dir, &error)) fail("cannot load assets: " + error);
+
+  int w = o.window_w, h = o.window_h;
+  if (w <= 0 || h <= 0) default_window_size(o.offscreen, &w, &h);
+  Uint32 flags = o.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen && !o.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(
+      SDL_CreateWindow("Kuis Gambar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
+  if (!window_) fail(std::string("cannot open a window: ") + SDL_GetError());
+  if (!o.offscreen) {
+    SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+    renderer_.reset(SDL_CreateRenderer(
+        window_.get(), -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+  }
+  if (!renderer_)
+    renderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  if (!renderer_) fail(std::string("cannot make a renderer: ") + SDL_GetError());
+
+  sdl_canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), assets_);
+  if (!sdl_canvas_->load(&error)) fail("cannot load assets: " + error);
+  sdl_canvas_->set_show_window(!o.offscreen);
+  canvas_ = std::make_unique<eng::RecordingCanvas>(*sdl_canvas_);
+  // Offscreen runs are scripts and tests: the logical model is all they hear.
+  sound_ = std::make_unique<MixerSound>(assets_, !o.offscreen);
+  services_ = std::make_unique<DeviceServices>(o.offline, o.allowed_urls, o.fake);
+  if (!o.offscreen && !o.fake) services_->open_haptics();  // at start, not mid-game
+
+  std::string save_dir = o.save_dir.empty() ? pref_path() : o.save_dir;
+  eng::Platform platform{canvas_.get(), sound_.get(), services_.get(), &assets_, save_dir};
+  runtime_ = std::make_unique<eng::Runtime>(platform);
+  runtime_->random().seed(o.fake ? o.fake->seed : services_->entropy());
+  services_->post = [this](eng::AsyncEvent e) { runtime_->post_async(e); };
+  services_->show_video = [this] { open_video(); };
+  // The video card speaks in the typeface nearest a comfortable 32 px.
+  for (int id = 0; id < assets_.font_count(); ++id) {
+    const eng::FontInfo& f = assets_.font_info(id);
+    if (!f.sprite_font &&
+        (card_font_ == eng::kNone ||
+         std::abs(f.size - 32) < std::abs(assets_.font_info(card_font_).size - 32)))
+      card_font_ = id;
+  }
+  setup(*runtime_);
+}
+
+Backend::~Backend() = default;
+
+void Backend::step() { runtime_->step(input_.next_frame()); }
+
+bool Backend::screenshot(const std::string& path, std::string* error) {
+  SurfacePtr frame = sdl_canvas_->read_frame();
+  if (!frame) {
+    if (error) *error = std::string("cannot read the frame: ") + SDL_GetError();
+    return false;
+  }
+  if (IMG_SavePNG(frame.get(), path.c_str()) != 0) {
+    if (error) *error = path + ": " + IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+void Backend::poll_events() {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  Viewport vp = Viewport::letterbox(ww, wh);
+  const std::uint64_t now_ms = SDL_GetTicks64();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        closed_ = true;
+        continue;
+      case SDL_APP_WILLENTERBACKGROUND:
+        suspend(true);
+        continue;
+      case SDL_APP_DIDENTERFOREGROUND:
+        suspend(false);
+        continue;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          vp = Viewport::letterbox(e.window.data1, e.window.data2);
+        if ((e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+             e.window.event == SDL_WINDOWEVENT_EXPOSED) &&
+            !card_.showing())
+          sdl_canvas_->show_again();
+        break;
+      default:
+        break;
+    }
+    translator_.translate(e, vp, now_ms, card_.showing() ? card_input_ : input_);
+  }
+}
+
+void Backend::suspend(bool on) {
+  suspended_ = on;
+  sound_->suspend(on);
+  last_counter_ = 0;  // no catch-up for the time away
+}
+
+bool Backend::iterate() {
+  poll_events();
+  if (closed_) {
+    // Closing the window ends the game as its own end does, so its end handlers save.
+    if (!runtime_->ended()) {
+      runtime_->end_game();
+      runtime_->step(input_.next_frame(), false);
+    }
+    return false;
+  }
+  if (runtime_->ended()) return false;
+  if (suspended_) return true;
+
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const std::uint64_t freq = SDL_GetPerformanceFrequency();
+  if (last_counter_ == 0) {
+    last_counter_ = now;
+    accumulator_ = freq;  // the first turn shows a frame at once
+  }
+  accumulator_ += (now - last_counter_) * eng::kFrameRate;
+  last_counter_ = now;
+  int frames = static_cast<int>(accumulator_ / freq);
+  if (frames > kMaxCatchUp) {
+    frames = kMaxCatchUp;
+    accumulator_ %= freq;
+  } else {
+    accumulator_ -= static_cast<std::uint64_t>(frames) * freq;
+  }
+  if (frames == 0) return true;
+
+  if (card_.showing()) {
+    // The game stands still behind the card, as behind a real ad.
+    const std::uint64_t now_ms = SDL_GetTicks64();
+    if (auto outcome = card_.update(card_input_.next_frame(), now_ms))
+      close_video(*outcome);
+    else
+      draw_video(now_ms);
+    return true;
+  }
+  for (int i = 0; i < frames && !card_.showing() && !runtime_->ended(); ++i)
+    runtime_->step(input_.next_frame(), i == frames - 1);
+  return !runtime_->ended();
+}
+
+int Backend::run_realtime() {
+  while (iterate()) {
+    if (suspended_) {
+      SDL_Delay(50);
+      continue;
+    }
+    const std::uint64_t freq = SDL_GetPerformanceFrequency();
+    if (accumulator_ >= freq) continue;
+    std::uint64_t ms = (freq - accumulator_) * 1000 / (freq * eng::kFrameRate);
+    if (ms >= 2) SDL_Delay(static_cast<Uint32>(ms - 1));
+  }
+  return 0;
+}
+
+void Backend::open_video() {
+  if (card_.showing()) return;
+  card_input_ = eng::InputQueue{};
+  card_.open(SDL_GetTicks64());
+}
+
+void Backend::close_video(eng::AsyncKind outcome) {
+  // Whatever the game saw held when the card opened was let go on the card.
+  const eng::InputState& s = input_.state();
+  for (int i = 0; i < eng::kTouchPoints; ++i)
+    if (s.touch[i].held) input_.touch_up(i, s.touch[i].x, s.touch[i].y);
+  for (int code = 0; code < eng::kKeyCount; ++code)
+    if (s.key_held[code]) input_.key_up(code);
+  runtime_->post_async({outcome});
+  sdl_canvas_->show_again();
+}
+
+void Backend::draw_video(std::uint64_t now_ms) {
+  sdl_canvas_->begin_overlay();
+  eng::Draw d(*sdl_canvas_, assets_, runtime_->measure());
+  card_.draw(d, card_font_, now_ms);
+  sdl_canvas_->end_overlay();
+}
+
+}  // namespace sdl

@@ -1,0 +1,105 @@
+#pragma once
+// The game on SDL2: a window (or none, offscreen), the real renderer, the mixer, touch,
+// mouse and keys, and the device services. Same shape as headless::Backend, plus the
+// real-time loop.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/recording_canvas.h"
+#include "engine/runtime.h"
+#include "platform/sdl/ad_card.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/input.h"
+#include "platform/sdl/services.h"
+
+namespace sdl {
+
+struct Options {
+  std::string asset_dir;           // the baked assets
+  std::string save_dir;            // empty: the platform's per-user folder
+  int window_w = 0, window_h = 0;  // 0: a portrait window that fits the desktop
+  bool fullscreen = false;
+  // No display: the dummy video driver, the software renderer, no vsync, silent. For the
+  // scenario tool and the visual tests.
+  bool offscreen = false;
+  bool offline = false;                   // never online
+  std::vector<std::string> allowed_urls;  // the only addresses open_url will open
+  std::optional<FakeDevice> fake;         // scripted day, network, ads and seed
+};
+
+// Brings SDL's video, events, fonts and images up for one backend and down again after it.
+class SdlSession {
+ public:
+  explicit SdlSession(bool offscreen);
+  ~SdlSession();
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+};
+
+class Backend {
+ public:
+  // Stops with a clear message when SDL, the window or the assets cannot be had.
+  Backend(const Options& options, const std::function<void(eng::Runtime&)>& setup);
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  eng::Runtime& runtime() { return *runtime_; }
+  eng::InputQueue& input() { return input_; }
+  eng::RecordingCanvas& canvas() { return *canvas_; }
+  MixerSound& sound() { return *sound_; }
+  DeviceServices& services() { return *services_; }
+  const eng::Assets& assets() const { return assets_; }
+  SdlCanvas& sdl_canvas() { return *sdl_canvas_; }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  bool video_showing() const { return card_.showing(); }
+
+  // One logic frame with the queued input, drawn and presented.
+  void step();
+  // The last presented 720x1280 frame as PNG.
+  bool screenshot(const std::string& path, std::string* error);
+
+  // One turn of the real-time loop: events, as many logic frames as real time asks for
+  // (60 a second), the last one presented. False once the game has ended or the window
+  // has closed. Never blocks, so a browser frame callback can drive it.
+  bool iterate();
+  // The desktop loop around iterate(); sleeps while ahead. Returns the exit status.
+  int run_realtime();
+
+ private:
+  // Catch-up after a stall: at most this many frames in one turn; older time is dropped.
+  static constexpr int kMaxCatchUp = 5;
+
+  void poll_events();
+  void open_video();
+  void close_video(eng::AsyncKind outcome);
+  void draw_video(std::uint64_t now_ms);
+  void suspend(bool on);
+
+  SdlSession session_;
+  eng::Assets assets_;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  std::unique_ptr<SdlCanvas> sdl_canvas_;
+  std::unique_ptr<eng::RecordingCanvas> canvas_;
+  std::unique_ptr<MixerSound> sound_;
+  std::unique_ptr<DeviceServices> services_;
+  eng::InputQueue input_;
+  eng::InputQueue card_input_;  // the player's input while the video card covers the game
+  InputTranslator translator_;
+  AdCard card_;
+  eng::FontId card_font_ = eng::kNone;
+  std::unique_ptr<eng::Runtime> runtime_;
+  std::uint64_t last_counter_ = 0;
+  std::uint64_t accumulator_ = 0;  // performance-counter ticks x 60: whole frames at freq
+  bool closed_ = false;
+  bool suspended_ = false;
+};
+
+}  // namespace sdl

@@ -1,0 +1,339 @@
+#include "platform/sdl/canvas.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <unordered_map>
+
+#include "platform/sdl/viewport.h"
+
+namespace sdl {
+namespace {
+constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
+}  // namespace
+
+SdlCanvas::Transform::Transform(double x_, double y_, double xs, double ys, double angle_deg)
+    : x(x_), y(y_), xscale(xs), yscale(ys) {
+  if (angle_deg != 0) {
+    double a = angle_deg * std::numbers::pi / 180.0;
+    cos = std::cos(a);
+    sin = std::sin(a);
+  }
+}
+
+// Counterclockwise on a screen whose y axis points down; the inverse of Object::contains.
+SDL_FPoint SdlCanvas::Transform::apply(double lx, double ly) const {
+  double sx = lx * xscale, sy = ly * yscale;
+  return {static_cast<float>(x + sx * cos + sy * sin), static_cast<float>(y - sx * sin + sy * cos)};
+}
+
+bool SdlCanvas::Transform::plain() const {
+  return xscale == 1 && yscale == 1 && sin == 0 && cos == 1;
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const eng::Assets& assets)
+    : renderer_(renderer), assets_(assets), text_(renderer, assets) {}
+
+TexturePtr SdlCanvas::make_frame_texture(std::string* error) {
+  TexturePtr t(SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET,
+                                 eng::kLayoutWidth, eng::kLayoutHeight));
+  if (!t) {
+    if (error) *error = std::string("cannot make a frame texture: ") + SDL_GetError();
+    return t;
+  }
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  SDL_SetRenderTarget(renderer_, t.get());
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return t;
+}
+
+bool SdlCanvas::load(std::string* error) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  strips_.assign(assets_.sprite_count(), Strip{});
+  // Strips shared by several sprites of the same frame width are loaded once.
+  std::unordered_map<std::string, int> loaded;
+  for (int id = 0; id < assets_.sprite_count(); ++id) {
+    const eng::SpriteInfo& s = assets_.sprite_info(id);
+    std::string key = s.file + "@" + std::to_string(s.width);
+    if (auto it = loaded.find(key); it != loaded.end()) {
+      strips_[id] = strips_[it->second];
+      continue;
+    }
+    if (!load_strip(id, error)) return false;
+    loaded.emplace(key, id);
+  }
+  if (!text_.load(error)) return false;
+  for (auto& f : frames_) {
+    f = make_frame_texture(error);
+    if (!f) return false;
+    SDL_SetTextureBlendMode(f.get(), SDL_BLENDMODE_NONE);
+  }
+  // Subtract needs a blend the software renderer does not have; test for it once.
+  subtract_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
+                                         SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
+                                         SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+  if (SDL_SetRenderDrawBlendMode(renderer_, subtract_) != 0 ||
+      SDL_SetTextureBlendMode(frames_[0].get(), subtract_) != 0)
+    subtract_ = SDL_BLENDMODE_INVALID;
+  SDL_SetTextureBlendMode(frames_[0].get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+bool SdlCanvas::load_strip(int id, std::string* error) {
+  const eng::SpriteInfo& s = assets_.sprite_info(id);
+  std::string path = assets_.dir() + "/" + s.file;
+  SurfacePtr surface(IMG_Load(path.c_str()));
+  if (!surface) {
+    if (error) *error = path + ": " + IMG_GetError();
+    return false;
+  }
+  if (s.width <= 0 || s.height <= 0 || surface->w < s.frames * s.width || surface->h < s.height) {
+    if (error)
+      *error = path + ": the strip is " + std::to_string(surface->w) + "x" +
+               std::to_string(surface->h) + ", the table wants " + std::to_string(s.frames) +
+               " frames of " + std::to_string(s.width) + "x" + std::to_string(s.height);
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  if (info.max_texture_height > 0 && s.height > info.max_texture_height) {
+    if (error) *error = path + ": frames taller than a texture may be";
+    return false;
+  }
+  Strip& strip = strips_[id];
+  strip.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) &&
+                 SDL_HasColorKey(surface.get()) == SDL_FALSE;
+  // One pixel format for every strip, so the software renderer always has its fast blits.
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!surface) {
+      if (error) *error = path + ": " + SDL_GetError();
+      return false;
+    }
+  }
+  int max_w = info.max_texture_width > 0 ? info.max_texture_width : surface->w;
+  strip.frames_per_chunk = surface->w <= max_w ? s.frames : std::max(1, max_w / s.width);
+  for (int first = 0; first < s.frames; first += strip.frames_per_chunk) {
+    int n = std::min(strip.frames_per_chunk, s.frames - first);
+    SurfacePtr part;
+    SDL_Surface* src = surface.get();
+    if (n != s.frames) {
+      part.reset(
+          SDL_CreateRGBSurfaceWithFormat(0, n * s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888));
+      if (!part) {
+        if (error) *error = path + ": " + SDL_GetError();
+        return false;
+      }
+      SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+      SDL_Rect from{first * s.width, 0, n * s.width, s.height};
+      SDL_BlitSurface(surface.get(), &from, part.get(), nullptr);
+      src = part.get();
+    }
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer_, src));
+    if (!t) {
+      if (error) *error = path + ": " + SDL_GetError();
+      return false;
+    }
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    strip.chunks.push_back({t.get(), src->w, src->h});
+    textures_.push_back(std::move(t));
+  }
+  return true;
+}
+
+SDL_Color SdlCanvas::vertex_color(eng::Color c, double alpha) const {
+  auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  if (invert_colors_)
+    return {static_cast<Uint8>(255 - c.r), static_cast<Uint8>(255 - c.g),
+            static_cast<Uint8>(255 - c.b), a};
+  return {c.r, c.g, c.b, a};
+}
+
+void SdlCanvas::quad(const Transform& t, double l, double top, double r, double b, const Chunk* tex,
+                     double u0, double v0, double u1, double v1,
+                     const std::array<SDL_Color, 4>& c) {
+  SDL_FPoint p[4] = {t.apply(l, top), t.apply(r, top), t.apply(r, b), t.apply(l, b)};
+  if (t.plain()) {
+    // Unscaled, unrotated draws land on whole pixels, so they stay crisp.
+    float dx = std::round(p[0].x) - p[0].x, dy = std::round(p[0].y) - p[0].y;
+    for (auto& q : p) q.x += dx, q.y += dy;
+  }
+  float su = tex ? 1.0f / tex->w : 0, sv = tex ? 1.0f / tex->h : 0;
+  SDL_FPoint uv[4] = {{float(u0) * su, float(v0) * sv},
+                      {float(u1) * su, float(v0) * sv},
+                      {float(u1) * su, float(v1) * sv},
+                      {float(u0) * su, float(v1) * sv}};
+  int base = static_cast<int>(vertices_.size());
+  for (int i = 0; i < 4; ++i) vertices_.push_back({p[i], c[i], uv[i]});
+  for (int i : {0, 1, 2, 2, 3, 0}) indices_.push_back(base + i);
+}
+
+void SdlCanvas::triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color) {
+  int base = static_cast<int>(vertices_.size());
+  for (SDL_FPoint p : {a, b, c}) vertices_.push_back({p, color, {0, 0}});
+  for (int i : {0, 1, 2}) indices_.push_back(base + i);
+}
+
+void SdlCanvas::flush(SDL_Texture* texture, bool opaque) {
+  if (!vertices_.empty()) {
+    // Anything opaque drawn opaque is a copy: no per-pixel blending.
+    SDL_BlendMode mode = opaque && blend_ == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : blend_;
+    if (texture)
+      SDL_SetTextureBlendMode(texture, mode);
+    else
+      SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+void SdlCanvas::begin_frame() {
+  SDL_SetRenderTarget(renderer_, frames_[drawing_].get());
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  set_blend(eng::BlendMode::Normal);
+}
+
+void SdlCanvas::end_frame() {
+  shown_ = drawing_;
+  drawing_ ^= 1;
+  ++presented_;
+  text_.end_frame();
+  show(frames_[shown_].get());
+}
+
+void SdlCanvas::show(SDL_Texture* frame) {
+  if (!show_window_) {
+    SDL_RenderFlush(renderer_);  // the frame is complete, drawn now rather than later
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  Viewport vp = Viewport::letterbox(w, h);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect to{vp.x, vp.y, vp.w, vp.h};
+  SDL_RenderCopy(renderer_, frame, nullptr, &to);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlCanvas::show_again() { show(frames_[shown_].get()); }
+
+void SdlCanvas::begin_overlay() {
+  if (!overlay_) {
+    overlay_ = make_frame_texture(nullptr);
+    if (overlay_) SDL_SetTextureBlendMode(overlay_.get(), SDL_BLENDMODE_NONE);
+  }
+  SDL_SetRenderTarget(renderer_, overlay_ ? overlay_.get() : frames_[drawing_].get());
+  SDL_RenderCopy(renderer_, frames_[shown_].get(), nullptr, nullptr);
+  set_blend(eng::BlendMode::Normal);
+}
+
+void SdlCanvas::end_overlay() {
+  text_.end_frame();
+  show(overlay_ ? overlay_.get() : frames_[drawing_].get());
+}
+
+SurfacePtr SdlCanvas::read_frame() {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, eng::kLayoutWidth, eng::kLayoutHeight, 32,
+                                              SDL_PIXELFORMAT_RGBA32));
+  if (!s) return s;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, frames_[shown_].get());
+  int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
+  SDL_SetRenderTarget(renderer_, previous);
+  if (rc != 0) s.reset();
+  return s;
+}
+
+void SdlCanvas::set_blend(eng::BlendMode mode) {
+  invert_colors_ = false;
+  switch (mode) {
+    case eng::BlendMode::Normal:
+      blend_ = SDL_BLENDMODE_BLEND;
+      break;
+    case eng::BlendMode::Add:
+      blend_ = SDL_BLENDMODE_ADD;
+      break;
+    case eng::BlendMode::Subtract:
+      if (subtract_ != SDL_BLENDMODE_INVALID) {
+        blend_ = subtract_;
+      } else {
+        // Without a subtracting blend, darken by the colour instead: dst * (1 - src * a).
+        blend_ = SDL_BLENDMODE_MUL;
+        invert_colors_ = true;
+      }
+      break;
+  }
+}
+
+void SdlCanvas::sprite(const eng::SpriteDraw& d) {
+  if (d.sprite < 0 || d.sprite >= static_cast<int>(strips_.size()) || d.alpha <= 0) return;
+  const eng::SpriteInfo& s = assets_.sprite_info(d.sprite);
+  const Strip& strip = strips_[d.sprite];
+  if (strip.chunks.empty()) return;
+  int frame = std::clamp(d.frame, 0, s.frames - 1);
+  const Chunk& chunk = strip.chunks[frame / strip.frames_per_chunk];
+  double fx = static_cast<double>(frame % strip.frames_per_chunk) * s.width;
+  double l, t, r, b, u0, v0, u1, v1;
+  if (d.part_width < 0) {
+    l = -s.xorigin, t = -s.yorigin, r = s.width - s.xorigin, b = s.height - s.yorigin;
+    u0 = fx, v0 = 0, u1 = fx + s.width, v1 = s.height;
+  } else {
+    // The part, clipped to the frame, keeps its place: its top-left corner at (x, y).
+    int cl = std::max(0, d.part_left), ct = std::max(0, d.part_top);
+    int cr = std::min(s.width, d.part_left + d.part_width);
+    int cb = std::min(s.height, d.part_top + std::max(0, d.part_height));
+    if (cr <= cl || cb <= ct) return;
+    l = cl - d.part_left, t = ct - d.part_top, r = cr - d.part_left, b = cb - d.part_top;
+    u0 = fx + cl, v0 = ct, u1 = fx + cr, v1 = cb;
+  }
+  SDL_Color c = vertex_color(d.tint, d.alpha);
+  quad(Transform(d.x, d.y, d.xscale, d.yscale, d.angle), l, t, r, b, &chunk, u0, v0, u1, v1,
+       {c, c, c, c});
+  flush(chunk.texture, strip.opaque && c.a == 255);
+}
+
+eng::ImageId SdlCanvas::capture_screen() {
+  TexturePtr t(SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET,
+                                 eng::kLayoutWidth, eng::kLayoutHeight));
+  if (!t) return eng::kNone;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, t.get());
+  SDL_RenderCopy(renderer_, frames_[shown_].get(), nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  auto free_slot = std::find(images_.begin(), images_.end(), nullptr);
+  if (free_slot != images_.end()) {
+    *free_slot = std::move(t);
+    return static_cast<eng::ImageId>(free_slot - images_.begin());
+  }
+  images_.push_back(std::move(t));
+  return static_cast<eng::ImageId>(images_.size() - 1);
+}
+
+void SdlCanvas::image(eng::ImageId id, double x, double y, double xscale, double yscale,
+                      double alpha) {
+  if (id < 0 || id >= static_cast<int>(images_.size()) || !images_[id] || alpha <= 0) return;
+  Chunk tex{images_[id].get(), eng::kLayoutWidth, eng::kLayoutHeight};
+  SDL_Color c = vertex_color(eng::kWhite, alpha);
+  quad(Transform(x, y, xscale, yscale, 0), 0, 0, eng::kLayoutWidth, eng::kLayoutHeight, &tex, 0, 0,
+       eng::kLayoutWidth, eng::kLayoutHeight, {c, c, c, c});
+  flush(tex.texture);
+}
+
+void SdlCanvas::free_image(eng::ImageId id) {
+  if (id >= 0 && id < static_cast<int>(images_.size())) images_[id].reset();
+}
+
+}  // namespace sdl

@@ -1,0 +1,108 @@
+#pragma once
+// The real renderer: every frame is drawn into a 720x1280 texture, then shown letterboxed
+// in the window. Sprites, text, shapes and captured pictures all go through
+// SDL_RenderGeometry, so rotation, mirroring, tint, opacity and gradients need no special
+// cases.
+#include <SDL.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/canvas.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/text_cache.h"
+
+namespace sdl {
+
+class SdlCanvas final : public eng::Canvas {
+ public:
+  SdlCanvas(SDL_Renderer* renderer, const eng::Assets& assets);
+  // Loads every sprite strip and font and makes the frame textures. False with the file
+  // and the problem named.
+  bool load(std::string* error);
+
+  void begin_frame() override;
+  void sprite(const eng::SpriteDraw& d) override;
+  void text(const eng::TextDraw& d) override;
+  void shape(const eng::ShapeDraw& d) override;
+  void set_blend(eng::BlendMode mode) override;
+  eng::ImageId capture_screen() override;
+  void image(eng::ImageId id, double x, double y, double xscale, double yscale,
+             double alpha) override;
+  void free_image(eng::ImageId id) override;
+  void end_frame() override;  // the frame becomes the presented one and is shown
+
+  // Draws over the last presented frame and shows the result without making it the
+  // presented frame (the video stand-in covers the game this way).
+  void begin_overlay();
+  void end_overlay();
+  // Shows the presented frame again, e.g. after the window changed size.
+  void show_again();
+  // The presented frame as RGBA32 pixels, 720x1280; null when it cannot be read.
+  SurfacePtr read_frame();
+
+  // Offscreen nobody looks at the window: frames are drawn and kept, never shown.
+  void set_show_window(bool on) { show_window_ = on; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  TextCache& text_cache() { return text_; }
+  long frames_presented() const { return presented_; }
+
+ private:
+  struct Chunk {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+  struct Strip {
+    std::vector<Chunk> chunks;  // the strip, split where it is wider than a texture may be
+    int frames_per_chunk = 1;
+    bool opaque = false;  // no alpha channel: drawn fully opaque it is a plain copy
+  };
+  // Local coordinates (relative to the draw's anchor, before scale and rotation) to layout.
+  struct Transform {
+    double x = 0, y = 0, xscale = 1, yscale = 1, cos = 1, sin = 0;
+    Transform(double x_, double y_, double xs, double ys, double angle_deg);
+    SDL_FPoint apply(double lx, double ly) const;
+    bool plain() const;  // unit scale, no rotation: corners can snap to whole pixels
+  };
+
+  bool load_strip(int sprite, std::string* error);
+  TexturePtr make_frame_texture(std::string* error);
+  // Queues a textured or plain quad; corner colours top-left, top-right, bottom-right,
+  // bottom-left.
+  void quad(const Transform& t, double l, double top, double r, double b, const Chunk* tex,
+            double u0, double v0, double u1, double v1, const std::array<SDL_Color, 4>& c);
+  void triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color color);
+  void flush(SDL_Texture* texture, bool opaque = false);
+  SDL_Color vertex_color(eng::Color c, double alpha) const;
+  void draw_text_lines(const eng::TextDraw& d);
+  // Upright rectangles as fills: cheaper than triangles wherever the renderer is software.
+  void fill_rects(const SDL_FRect* rects, int n, SDL_Color c);
+  void rect_shape(const eng::ShapeDraw& d, SDL_Color c);
+  void round_rect_shape(const eng::ShapeDraw& d, SDL_Color c);
+  void line_shape(double x1, double y1, double x2, double y2, double width, SDL_Color c);
+  void show(SDL_Texture* frame);
+
+  SDL_Renderer* renderer_;
+  const eng::Assets& assets_;
+  TextCache text_;
+  std::vector<TexturePtr> textures_;  // every loaded strip texture
+  std::vector<Strip> strips_;         // by sprite id
+  std::array<TexturePtr, 2> frames_;  // drawn into, and presented, in turn
+  int drawing_ = 0;
+  int shown_ = 1;
+  TexturePtr overlay_;
+  std::vector<TexturePtr> images_;  // by image id; null once freed
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<const TextCache::Line*> lines_;
+  std::vector<SDL_FPoint> outline_;
+  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+  bool invert_colors_ = false;  // subtract where the renderer lacks it (see set_blend)
+  SDL_BlendMode subtract_ = SDL_BLENDMODE_INVALID;
+  long presented_ = 0;
+  bool show_window_ = true;
+};
+
+}  // namespace sdl

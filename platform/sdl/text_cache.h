@@ -1,0 +1,70 @@
+#pragma once
+// Rendered text lines, kept as textures keyed by font and line and dropped when a few
+// seconds unused, so a settled screen renders nothing and allocates nothing per frame.
+// Lines are rendered white; colour and opacity come from the vertices that draw them.
+#include <SDL.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/text.h"
+#include "platform/sdl/handles.h"
+
+namespace sdl {
+
+class TextCache {
+ public:
+  // Lines unused this many presented frames are dropped.
+  static constexpr long kEvictFrames = 3 * eng::kFrameRate;
+
+  struct Glyph {
+    int frame = 0;
+    float x = 0;  // left edge, from the line's start
+  };
+  struct Line {
+    double width = 0;                // the baked measurement, as the layout uses it
+    SDL_Texture* texture = nullptr;  // typeface fonts; null for an empty line
+    int texture_w = 0, texture_h = 0;
+    std::vector<Glyph> glyphs;  // sprite fonts
+  };
+
+  TextCache(SDL_Renderer* renderer, const eng::Assets& assets);
+  // Opens every typeface font at its baked size. False with the font file named.
+  bool load(std::string* error);
+
+  // One line (no "#") in `font`, rendered on first use.
+  const Line& line(eng::FontId font, std::string_view text);
+  // Ages the lines; called once per presented frame.
+  void end_frame();
+  void clear();
+  std::size_t size() const;
+
+ private:
+  struct Entry {
+    Line line;
+    TexturePtr texture;
+    long last_used = 0;
+  };
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Lines = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
+
+  Entry make(eng::FontId font, std::string_view text);
+
+  SDL_Renderer* renderer_;
+  const eng::Assets& assets_;
+  eng::TextMeasure measure_;
+  std::vector<FontPtr> fonts_;  // by font id; empty for sprite fonts
+  std::vector<Lines> lines_;    // by font id
+  Line empty_;
+  long frame_ = 0;
+};
+
+}  // namespace sdl
