@@ -12,6 +12,7 @@
 #include "game/links.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/backend.h"
+#include "platform/sdl/main_entry.h"
 #include "tools/scenario/scenario.h"
 
 namespace {
