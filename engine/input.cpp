@@ -2,9 +2,22 @@
 
 namespace eng {
 
+void InputQueue::Pending::push(bool down) {
+  // A burst longer than the queue keeps its newest edges.
+  if (count == static_cast<int>(edges.size())) pop();
+  edges[count++] = down;
+}
+
+bool InputQueue::Pending::pop() {
+  bool e = edges[0];
+  for (int i = 1; i < count; ++i) edges[i - 1] = edges[i];
+  --count;
+  return e;
+}
+
 void InputQueue::touch_down(int point, double x, double y) {
   if (point < 0 || point >= kTouchPoints) return;
-  pending_[point].down = true;
+  pending_[point].push(true);
   state_.touch[point].x = x;
   state_.touch[point].y = y;
 }
@@ -19,9 +32,7 @@ void InputQueue::touch_up(int point, double x, double y) {
   if (point < 0 || point >= kTouchPoints) return;
   state_.touch[point].x = x;
   state_.touch[point].y = y;
-  // A lift in the same frame as its press shows in the next frame, so the press is seen.
-  if (pending_[point].down) pending_[point].up_deferred = true;
-  else pending_[point].up = true;
+  pending_[point].push(false);
 }
 
 void InputQueue::secondary() { secondary_ = true; }
@@ -40,14 +51,15 @@ const InputState& InputQueue::next_frame() {
   for (int i = 0; i < kTouchPoints; ++i) {
     TouchPoint& t = state_.touch[i];
     Pending& p = pending_[i];
-    t.pressed = p.down && !t.held;
-    t.released = p.up && (t.held || p.down);
-    if (p.down) t.held = true;
-    if (p.up) t.held = false;
-    if (t.pressed && p.up) t.released = false;
-    p.down = false;
-    p.up = p.up_deferred;
-    p.up_deferred = false;
+    t.pressed = t.released = false;
+    // Edges that change nothing (a press while down, a lift while up) are dropped.
+    while (p.count > 0) {
+      bool down = p.pop();
+      if (down == t.held) continue;
+      t.held = down;
+      (down ? t.pressed : t.released) = true;
+      break;
+    }
   }
   state_.secondary_pressed = secondary_;
   secondary_ = false;

@@ -34,8 +34,9 @@ struct InputState {
   bool key_is_held(int code) const { return code >= 0 && code < kKeyCount && key_held[code]; }
 };
 
-// Raw events from a backend or a script, turned into frame states. A press and release
-// inside one frame still shows as pressed in that frame and released in the next.
+// Raw events from a backend or a script, turned into frame states. Each touch point shows at
+// most one edge a frame, so a press and release inside one frame still shows as pressed in
+// that frame and released in the next, and a quick second press is not lost.
 class InputQueue {
  public:
   void touch_down(int point, double x, double y);
@@ -49,8 +50,12 @@ class InputQueue {
   const InputState& state() const { return state_; }
 
  private:
+  // Edges waiting for their frame, oldest first: true a press, false a release.
   struct Pending {
-    bool down = false, up = false, up_deferred = false;
+    std::array<bool, 8> edges{};
+    int count = 0;
+    void push(bool down);
+    bool pop();
   };
   std::array<Pending, kTouchPoints> pending_{};
   std::bitset<kKeyCount> keys_down_, keys_up_, keys_up_deferred_;

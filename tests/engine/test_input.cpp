@@ -58,3 +58,20 @@ TEST(InputQueue, KeysAndSecondaryPressAreEdgesOfOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputQueue, AQuickSecondPressIsNotLost) {
+  eng::InputQueue q;
+  q.touch_down(0, 1, 1);
+  q.touch_up(0, 1, 1);
+  q.touch_down(0, 1, 1);
+  std::vector<std::string> edges;
+  for (int i = 0; i < 4; ++i) {
+    auto s = q.next_frame();
+    edges.push_back(s.pressed() ? "down" : s.released() ? "up" : "-");
+  }
+  EXPECT_EQ(edges, (std::vector<std::string>{"down", "up", "down", "-"}));
+}
+
+}  // namespace
