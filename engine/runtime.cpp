@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include <algorithm>
+#include <array>
 
 namespace eng {
 
@@ -145,8 +146,12 @@ void Runtime::step(const InputState& input, bool present) {
     for (const AsyncEvent& e : events) phase([&](Object& o) { o.on_async(e); });
   }
   phase([](Object& o) {
+    // Only timers running when the phase began tick: one set by another timer's handler in
+    // this frame takes its first tick in the next frame, like any other.
+    std::array<bool, kTimerCount> running{};
+    for (int i = 0; i < kTimerCount; ++i) running[i] = o.alarm[i] > 0;
     for (int i = 0; i < kTimerCount; ++i) {
-      if (o.alarm[i] > 0 && --o.alarm[i] == 0) {
+      if (running[i] && o.alarm[i] > 0 && --o.alarm[i] == 0) {
         o.alarm[i] = -1;
         o.on_timer(i);
         if (o.destroyed_ || o.frozen_) return;

@@ -254,3 +254,29 @@ TEST(Sound, VoicesAgeByTheirLengthUnlessLoopingOrPaused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sets timer 1 from timer 0's handler.
+class Chain : public eng::Object {
+  KG_OBJECT(obj_chain, eng::Object)
+ public:
+  void on_timer(int i) override {
+    if (i == 0) alarm[1] = 2;
+    if (i == 1) fired_at = rt().frame();
+  }
+  long fired_at = -1;
+};
+
+TEST(Runtime, ATimerSetByAnotherTimerStartsTickingNextFrame) {
+  test::World w;
+  w.screens(1);
+  w.rt->start(0);
+  auto* c = w.rt->create<Chain>(0, 0);
+  c->alarm[0] = 1;
+  w.step(5);
+  // Timer 0 fires in frame 0; timer 1, set to 2 there, ticks in frames 1 and 2.
+  EXPECT_EQ(c->fired_at, 2);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "stats/obj_stat.h"
+
+#include <algorithm>
+
+#include "engine/runtime.h"
+#include "shell/game_state.h"
+#include "shell/save.h"
+
+namespace game {
+
+namespace {
+constexpr eng::Color kBrown{130, 56, 21};
+constexpr eng::Color kRed{255, 0, 0};
+constexpr double kSectionStep = 250;
+constexpr double kIconScale = 0.6;
+constexpr double kIconGap = 6;
+constexpr const char* kHeadings[3] = {
+    "SKOR TERTINGGI:", "BENAR TERBANYAK(PERSENTASE DAN JUMLAH SOAL):",
+    "DIMAINKAN(SAMPAI SELESAI):"};
+constexpr const char* kColumns[2] = {"FULL TIME MODE:", "PART TIME MODE:"};
+
+std::string minutes_seconds(int seconds) {
+  return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60);
+}
+}  // namespace
+
+void obj_stat::on_create() {
+  eng::Runtime& r = rt();
+  depth = -10;
+  store::IniFile save(save_file(r, store::kSaveFile));
+  for (int m = 0; m < 2; ++m) {
+    best_score[m] = read_record(save, "Score", m);
+    best_share[m] = read_record(save, "Benar", m);
+    played[m] = read_played(save, m);
+  }
+  eng::FontId title = r.assets().need_font("fnt_red_small");
+  ribbon_stop_ = 7.0 / 4.0 * r.measure().height(title, "STATISTIC");
+}
+
+void obj_stat::on_update() {
+  // The box makes its sound once, as it passes 0.4 of its length.
+  if (eng::approx_eq(scale, 0.4))
+    rt().sound().play(rt().assets().need_sound("snd_unroll"), 17, false);
+}
+
+std::string obj_stat::line(int section, int mode, int row) const {
+  if (section == 0) {
+    const RunRecord& b = best_score[mode];
+    switch (row) {
+      case 0:
+        return "BENAR: " + std::to_string(b.benar) + " DARI " + std::to_string(b.jumlah) + " SOAL";
+      case 1:
+        return "SALAH: " + std::to_string(b.jumlah - b.benar);
+      case 2:
+        return "SISA WAKTU: " + (mode == 0 ? minutes_seconds(b.waktu) : std::string("-"));
+      default:
+        return "NILAI: " + std::to_string(b.nilai);
+    }
+  }
+  if (section == 1) {
+    const RunRecord& b = best_share[mode];
+    if (row == 1) return "SALAH: " + std::to_string(b.jumlah - b.benar);
+    return "BENAR: " + std::to_string(b.benar) + " DARI " + std::to_string(b.jumlah) + " (" +
+           std::to_string(percent_right(b.benar, b.jumlah)) + "%)";
+  }
+  return std::to_string(played[mode]);
+}
+
+void obj_stat::on_draw(eng::Draw& d) {
+  const auto& a = d.assets();
+  const double screen_w = eng::kLayoutWidth;
+  // The ribbon comes down first, then the box unrolls from it.
+  if (yy < ribbon_stop_ && !eng::approx_eq(yy, ribbon_stop_)) {
+    yy = std::min(ribbon_stop_, yy + 0.2 * ribbon_stop_);
+  } else {
+    yy = ribbon_stop_;
+    if (scale < 1 && !eng::approx_eq(scale, 1)) scale = std::min(1.0, scale + 0.1);
+  }
+  if (scale > 0)
+    d.sprite_ext(a.need_sprite("spr_vertBox"), 0, screen_w / 2, yy - 5, 1, scale, 0, eng::kWhite,
+                 1);
+  d.sprite(a.need_sprite("spr_ribbonFold"), 0, screen_w / 2, yy);
+  d.set_font(a.need_font("fnt_red_small"));
+  d.set_color(kRed);
+  d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+  d.text(screen_w / 2, yy, "STATISTIC");
+  if (eng::approx_ge(scale, 1)) draw_sections(d);
+}
+
+void obj_stat::draw_sections(eng::Draw& d) {
+  const auto& a = d.assets();
+  const double screen_w = eng::kLayoutWidth;
+  eng::SpriteId icons = a.need_sprite("spr_score_icon");
+  const auto& ii = a.sprite_info(icons);
+  const double box_w = a.sprite_info(a.need_sprite("spr_vertBox")).width;
+  // The longest line ("BENAR: 25 DARI 25 (100%)") needs nearly half the box, so the columns
+  // split the box itself: the first starts just inside its left edge, the second at the middle.
+  const double column_x[2] = {screen_w / 2 - box_w / 2 + 22, screen_w / 2 + 2};
+  const double line_step = ii.height * kIconScale;
+  d.set_font(a.need_font("fnt_score"));
+  d.set_color(kBrown);
+  d.set_align(eng::HAlign::Left, eng::VAlign::Middle);
+  // An icon scaled `s` at the left of a line starting at `left`; returns where its text starts.
+  auto icon_at = [&](int frame, double left, double cy, double s, eng::Color tint) {
+    d.sprite_ext(icons, frame, left + ii.width * s / 2, cy, s, s, 0, tint, 1);
+    return left + ii.width * s + kIconGap;
+  };
+  for (int i = 0; i < 3; ++i) {
+    const double top = yy + i * kSectionStep;
+    const char* heading = kHeadings[i];
+    const double heading_w = ii.width * kIconScale + kIconGap + d.text_width(heading);
+    d.text(icon_at(7 + i, screen_w / 2 - heading_w / 2, top + 48, kIconScale, eng::kWhite),
+           top + 48, heading);
+    const double label_y = top + 64 + d.text_height(heading);
+    for (int m = 0; m < 2; ++m) {
+      const double tx = icon_at(4 + m, column_x[m], label_y, kIconScale, kBrown);
+      d.text(tx, label_y, kColumns[m]);
+      if (i == 2) {
+        d.text(tx + d.text_width(kColumns[m]) + 6, label_y, line(2, m, 0));
+        continue;
+      }
+      const int rows = i == 0 ? 4 : 2;
+      for (int row = 0; row < rows; ++row) {
+        const double cy = label_y + (row + 1) * line_step;
+        d.text(icon_at(row, column_x[m], cy, kIconScale, eng::kWhite), cy, line(i, m, row));
+      }
+    }
+  }
+}
+
+}  // namespace game
