@@ -7,8 +7,12 @@ namespace game {
 int type_rank(std::string_view type) {
   // The controller runs first in every phase: it freezes the screen before anything moves.
   // The panel runs before its buttons, so a closing starts in the frame after the release.
+  // The Time Trial box runs before the buttons it creates (its clock and time-outs come first),
+  // and the hint buttons before the answer buttons, so a 50:50 removes its pair in the same
+  // frame on every question, not only on the first.
   // Types not listed run after the listed ones, in creation order.
-  static constexpr std::array<std::string_view, 2> kOrder = {"obj_ctrlPause", "obj_panel"};
+  static constexpr std::array<std::string_view, 6> kOrder = {
+      "obj_ctrlPause", "obj_panel", "obj_questBox2", "obj_hint3", "obj_hint4", "obj_buttonAnswer2"};
   for (std::size_t i = 0; i < kOrder.size(); ++i)
     if (kOrder[i] == type) return static_cast<int>(i);
   return static_cast<int>(kOrder.size());
