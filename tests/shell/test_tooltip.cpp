@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "shell/tooltip.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using test::Harness;
+
+class Probe : public eng::Object {
+  KG_OBJECT(obj_probe, eng::Object)
+};
+
+// The bubble of a button near the right edge moves left so its text stays on screen, while
+// its pointer stays over the button.
+TEST(Tooltip, BubbleNearTheRightEdgeShiftsLeftKeepingItsPointer) {
+  for (double x : {360.0, 690.0}) {
+    Harness h;
+    h.start("rm_menu");
+    auto* b = h.rt().create<Probe>(x, 600);
+    b->sprite_index = h.rt().assets().need_sprite("spr_info");
+    eng::Draw& d = h.rt().draw();
+    const std::string text = "Kirim soal ke pengembang!";
+    h.backend().canvas().begin_frame();
+    game::draw_tooltip_bubble(d, *b, text);
+    h.backend().canvas().end_frame();
+    auto t = h.text("Kirim soal");
+    ASSERT_TRUE(t);
+    double w = h.rt().measure().width(h.rt().assets().need_font("fnt_small"), t->text);
+    EXPECT_LE(t->x + w / 2, eng::kLayoutWidth) << x;
+    bool pointer = false;
+    for (const auto& call : h.backend().canvas().last_frame())
+      if (auto* s = std::get_if<eng::ShapeDraw>(&call))
+        pointer = pointer || (s->shape == eng::Shape::Triangle && s->x1 == x);
+    EXPECT_TRUE(pointer) << x;
+    if (x == 360) EXPECT_EQ(t->x, 360);  // no shift where it fits
+  }
+}
+
+// The lesson tooltip shows its text only when it stands on its target at full size.
+TEST(Tooltip, IntroTextOnlyWhenTheBoxHasSettled) {
+  Harness h;
+  h.start("rm_menu");
+  eng::Draw& d = h.rt().draw();
+  struct Case {
+    double box_x, box_y, scale;
+    bool text;
+  };
+  const Case cases[] = {{300, 400, 1, true},    // settled
+                        {300, 400, 0.6, false},  // still growing
+                        {280, 400, 1, false},    // still gliding
+                        {300, 395, 1, false}};
+  for (const Case& c : cases) {
+    game::IntroBox box;
+    box.box_x = c.box_x;
+    box.box_y = c.box_y;
+    box.scale = c.scale;
+    h.backend().canvas().begin_frame();
+    game::draw_introtext(d, box, 300, 400, 40, 0, 1, 1, "Ketuk kotak jawaban");
+    h.backend().canvas().end_frame();
+    EXPECT_EQ(h.drew("Ketuk kotak jawaban"), c.text) << c.box_x << "," << c.box_y << " " << c.scale;
+    EXPECT_EQ(box.last_box_x, 300);
+    EXPECT_EQ(box.selisih_x, 40);
+  }
+}
+
+}  // namespace
