@@ -1,0 +1,19 @@
+#pragma once
+// The long texts of the info board under the carousel card, from content/descriptions.json.
+#include <array>
+#include <string>
+
+namespace game {
+
+struct Descriptions {
+  std::array<std::string, 3> mode;     // Tutorial, Challenge, Time Trial
+  std::array<std::string, 2> submode;  // Full Time, Part Time; Part Time holds {detik}
+};
+
+// Parsed once; a damaged file stops the game with a message naming it.
+const Descriptions& descriptions();
+
+// The Part Time text with the seconds of one question put in.
+std::string part_time_text(const std::string& text, int seconds);
+
+}  // namespace game
