@@ -15,7 +15,13 @@ int frame_of(const Assets& assets, SpriteId s, double frame) {
 
 void Draw::sprite_ext(SpriteId s, double frame, double x, double y, double xscale, double yscale,
                       double angle, Color tint, double alpha) {
-  if (s < 0 || s >= assets_.sprite_count()) return;
+  sprite_part(s, frame, 0, 0, -1, -1, x, y, xscale, yscale, tint, alpha, angle);
+}
+
+void Draw::sprite_part(SpriteId s, double frame, int left, int top, int width, int height,
+                       double x, double y, double xscale, double yscale, Color tint, double alpha,
+                       double angle) {
+  if (s < 0 || s >= assets_.sprite_count() || width == 0 || height == 0) return;
   SpriteDraw d;
   d.sprite = s;
   d.frame = frame_of(assets_, s, frame);
@@ -24,22 +30,6 @@ void Draw::sprite_ext(SpriteId s, double frame, double x, double y, double xscal
   d.xscale = xscale;
   d.yscale = yscale;
   d.angle = angle;
-  d.tint = tint;
-  d.alpha = alpha;
-  target_->sprite(d);
-}
-
-void Draw::sprite_part(SpriteId s, double frame, int left, int top, int width, int height,
-                       double x, double y, double xscale, double yscale, Color tint,
-                       double alpha) {
-  if (s < 0 || s >= assets_.sprite_count() || width <= 0 || height <= 0) return;
-  SpriteDraw d;
-  d.sprite = s;
-  d.frame = frame_of(assets_, s, frame);
-  d.x = x;
-  d.y = y;
-  d.xscale = xscale;
-  d.yscale = yscale;
   d.tint = tint;
   d.alpha = alpha;
   d.part_left = left;

@@ -45,8 +45,11 @@ class Draw {
   }
   void sprite_ext(SpriteId s, double frame, double x, double y, double xscale, double yscale,
                   double angle, Color tint, double alpha);
+  // A part of a frame with its top-left corner at (x, y); a width of -1 is the whole frame
+  // (then drawn by its origin, turned by `angle`).
   void sprite_part(SpriteId s, double frame, int left, int top, int width, int height, double x,
-                   double y, double xscale, double yscale, Color tint, double alpha);
+                   double y, double xscale, double yscale, Color tint, double alpha,
+                   double angle = 0);
 
   // Shapes, in the current colour and opacity.
   void rect(double x1, double y1, double x2, double y2, bool outline);

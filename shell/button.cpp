@@ -17,6 +17,11 @@ void obj_buttonMenu::play_click() {
 }
 
 void obj_buttonMenu::on_update() {
+  if (!enabled) {
+    image_index = 3;
+    clicked = 0;
+    return;
+  }
   bool on = pointer_on();
   switch (style) {
     case PressStyle::Grow: grow_press(on); break;
@@ -25,24 +30,26 @@ void obj_buttonMenu::on_update() {
   }
 }
 
-void obj_buttonMenu::grow_press(bool on) {
-  if (!enabled) {
-    image_index = 3;
-    clicked = 0;
-    return;
+bool obj_buttonMenu::press_or_fire() {
+  const auto& in = rt().input();
+  if (in.pressed() || (in.held() && image_index == 2)) {
+    if (in.pressed()) play_click();
+    image_index = 2;
+    clicked = 1;
+    return true;
   }
+  if (in.released() && clicked) {
+    clicked = 0;
+    on_click();
+    return true;
+  }
+  return false;
+}
+
+void obj_buttonMenu::grow_press(bool on) {
   const auto& in = rt().input();
   if (on) {
-    if (in.pressed() || (in.held() && image_index == 2)) {
-      if (in.pressed()) play_click();
-      image_index = 2;
-      clicked = 1;
-    } else if (in.released() && clicked) {
-      clicked = 0;
-      on_click();
-    } else if (scale() > set_size) {
-      image_index = 1;
-    }
+    if (!press_or_fire() && scale() > set_size) image_index = 1;
     if (image_index != 0) set_scale(std::min(scale() + 0.1, grow_limit));
   }
   if (image_index == 1 || in.released()) {
@@ -54,23 +61,9 @@ void obj_buttonMenu::grow_press(bool on) {
 }
 
 void obj_buttonMenu::highlight_press(bool on) {
-  if (!enabled) {
-    image_index = 3;
-    clicked = 0;
-    return;
-  }
   const auto& in = rt().input();
   if (on) {
-    if (in.pressed() || (in.held() && image_index == 2)) {
-      if (in.pressed()) play_click();
-      image_index = 2;
-      clicked = 1;
-    } else if (in.released() && clicked) {
-      clicked = 0;
-      on_click();
-    } else {
-      image_index = 1;
-    }
+    if (!press_or_fire()) image_index = 1;
     set_scale(std::min(scale() + 0.1, 1.0));
   } else if (image_index == 1 || in.released()) {
     image_index = idle_frame;
@@ -81,10 +74,6 @@ void obj_buttonMenu::highlight_press(bool on) {
 }
 
 void obj_buttonMenu::pop_press(bool on) {
-  if (!enabled) {
-    image_index = 3;
-    return;
-  }
   image_index = idle_frame;
   const auto& in = rt().input();
   if (on && in.pressed() && !clicked) {

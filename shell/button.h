@@ -36,6 +36,9 @@ class obj_buttonMenu : public eng::Object {
   void play_click();
 
  private:
+  // A press (or a touch held on frame 2) marks the button; a release while marked fires.
+  // False when neither happened this frame.
+  bool press_or_fire();
   void grow_press(bool on);
   void highlight_press(bool on);
   void pop_press(bool on);
