@@ -81,12 +81,16 @@ void obj_lvl::on_click() {
   r.goto_screen(rm);
 }
 
-bool obj_lvl::completed() const {
+bool obj_lvl::completed() {
   eng::Runtime& r = rt();
+  // Follows what is stored, reading the file again only when it has been written.
+  if (!stamp_.changed(save_file(r, store::kSaveFile))) return completed_;
   if (lessons(r))
-    return read_flag(r, store::kSaveFile, "Tutorial", lesson_key(catg, number + 1), 0) == 1;
-  return read_flag(r, store::kSaveFile, "Got Hint", store::key(number + 1, " ", gs(r).category),
-                   0) == 1;
+    completed_ = read_flag(r, store::kSaveFile, "Tutorial", lesson_key(catg, number + 1), 0) == 1;
+  else
+    completed_ = read_flag(r, store::kSaveFile, "Got Hint",
+                           store::key(number + 1, " ", gs(r).category), 0) == 1;
+  return completed_;
 }
 
 void obj_lvl::on_draw(eng::Draw& d) {
@@ -109,7 +113,6 @@ void obj_lvl::on_draw(eng::Draw& d) {
     d.text(x, y + a.sprite_info(sprite_index).yorigin * scale() * kSoonDrop, "soon");
   }
   d.reset();
-  // Read at every draw, so a mark follows what is stored.
   if (completed()) {
     eng::SpriteId mark = a.need_sprite("spr_checklist");
     d.sprite_ext(mark, 0, x, y + a.sprite_info(sprite_index).yorigin / 2, kMarkScale, kMarkScale, 0,

@@ -2,6 +2,7 @@
 // A level button of the level board or a lesson button of the lesson board: grows in, reads
 // its lock once, shows its number, "soon" past the last level, and the completed mark.
 #include "shell/button.h"
+#include "shell/save.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ class obj_lvl : public obj_buttonMenu {
   int unlocked = 0;
 
   // Whether the stored keys mark this level or lesson as completed.
-  bool completed() const;
+  bool completed();
 
  protected:
   void on_click() override;
@@ -28,6 +29,8 @@ class obj_lvl : public obj_buttonMenu {
  private:
   void first_frame();
   bool started_ = false;
+  SaveStamp stamp_;
+  bool completed_ = false;
 };
 
 }  // namespace game

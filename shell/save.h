@@ -1,5 +1,7 @@
 #pragma once
 // The save files as the game's handlers use them: open, read or write, close.
+#include <sys/stat.h>
+
 #include <string>
 #include <string_view>
 
@@ -28,5 +30,34 @@ inline int read_flag(eng::Runtime& rt, std::string_view file, std::string_view s
   int v = read_save(rt, file, section, key, def);
   return v == 0 || v == 1 ? v : def;
 }
+
+// Tells whether a save file may have changed since the last look, so a draw that must show
+// what is stored reads the file again only then. Every store write renames a fresh file into
+// place, which changes the file's identity even within one clock tick.
+class SaveStamp {
+ public:
+  bool changed(const std::string& path) {
+    struct stat st {};
+    Key now{};
+    if (::stat(path.c_str(), &st) == 0)
+      now = {true, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    if (seen_ && now == last_) return false;
+    seen_ = true;
+    last_ = now;
+    return true;
+  }
+
+ private:
+  struct Key {
+    bool exists = false;
+    ino_t inode = 0;
+    off_t size = 0;
+    time_t sec = 0;
+    long nsec = 0;
+    bool operator==(const Key&) const = default;
+  };
+  bool seen_ = false;
+  Key last_;
+};
 
 }  // namespace game
