@@ -285,9 +285,10 @@ TEST(LessonBoard, LessonButtonsOpenTheirLessonsAndShowTheirMarks) {
     h.step(10);
     EXPECT_EQ(h.sprites("spr_checklist").size(), 3u);
     auto b = buttons(h);
+    const int number = b[c.button]->number;  // the buttons go with the screen
     h.tap(b[c.button]->x, b[c.button]->y);
     EXPECT_EQ(h.screen(), c.target);
-    EXPECT_EQ(h.gs().level, b[c.button]->number);
+    EXPECT_EQ(h.gs().level, number);
   }
 }
 
