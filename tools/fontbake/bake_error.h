@@ -1,15 +1,9 @@
 #pragma once
-// The one way the font baker fails: a message that names the file and the problem,
-// printed by main() before the build stops.
-#include <stdexcept>
-#include <string>
+// The font baker fails as both bakers do: a BakeError naming the file and the problem.
+#include "tools/bakecommon/bake_error.h"
 
 namespace fontbake {
 
-class BakeError : public std::runtime_error {
- public:
-  BakeError(const std::string& file, const std::string& problem)
-      : std::runtime_error(file + ": " + problem) {}
-};
+using bakecommon::BakeError;
 
 }  // namespace fontbake

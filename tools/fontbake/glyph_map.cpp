@@ -1,9 +1,16 @@
 #include "tools/fontbake/glyph_map.h"
 
-#include <cstdio>
 #include <stdexcept>
 
+#include "engine/text.h"
+#include "tools/bakecommon/bake_error.h"
+
 namespace fontbake {
+namespace {
+
+std::string utf8_of(char32_t c) { return eng::to_utf8(std::u32string_view(&c, 1)); }
+
+}  // namespace
 
 std::u32string decode_utf8(std::string_view s) {
   std::u32string out;
@@ -39,36 +46,8 @@ std::u32string decode_utf8(std::string_view s) {
   return out;
 }
 
-std::string encode_utf8(char32_t cp) {
-  std::string out;
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xc0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xe0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
-  } else {
-    out.push_back(static_cast<char>(0xf0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3f)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
-  }
-  return out;
-}
-
-std::string encode_utf8(std::u32string_view text) {
-  std::string out;
-  for (char32_t c : text) out += encode_utf8(c);
-  return out;
-}
-
 std::string describe(char32_t c) {
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
-  return std::string(hex) + " '" + encode_utf8(c) + "'";
+  return bakecommon::code_point_name(c) + " '" + utf8_of(c) + "'";
 }
 
 std::u32string parse_glyph_map(std::string_view escaped) {
@@ -80,12 +59,12 @@ std::u32string parse_glyph_map(std::string_view escaped) {
       if (i + 1 == raw.size()) throw std::invalid_argument("map ends with a lone backslash");
       c = raw[++i];
       if (c != U'#' && c != U'\\')
-        throw std::invalid_argument("unknown escape \\" + encode_utf8(c) + " in map");
+        throw std::invalid_argument("unknown escape \\" + utf8_of(c) + " in map");
     } else if (c == U' ') {
       throw std::invalid_argument("map holds a space; its width is space_width");
     }
     if (map.find(c) != std::u32string::npos)
-      throw std::invalid_argument("map holds '" + encode_utf8(c) + "' twice");
+      throw std::invalid_argument("map holds '" + utf8_of(c) + "' twice");
     map.push_back(c);
   }
   if (map.empty()) throw std::invalid_argument("map is empty");

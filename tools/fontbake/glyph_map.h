@@ -5,10 +5,9 @@
 
 namespace fontbake {
 
-// Decodes UTF-8; throws std::invalid_argument on a malformed sequence.
+// Decodes UTF-8; throws std::invalid_argument naming the byte of a malformed sequence
+// (the engine's decoder would quietly draw a replacement character instead).
 std::u32string decode_utf8(std::string_view utf8);
-std::string encode_utf8(std::u32string_view text);
-std::string encode_utf8(char32_t c);
 // "U+00E9 'é'", for messages.
 std::string describe(char32_t c);
 

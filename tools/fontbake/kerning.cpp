@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/text.h"
 #include "tools/fontbake/bake_error.h"
 #include "tools/fontbake/glyph_map.h"
 
@@ -36,7 +37,7 @@ class Meter {
       base += body_advance;
     }
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(font_, encode_utf8(line).c_str(), &w, &h) != 0)
+    if (TTF_SizeUTF8(font_, eng::to_utf8(line).c_str(), &w, &h) != 0)
       throw BakeError(what_, std::string("cannot measure text: ") + TTF_GetError());
     return w - base;
   }
@@ -77,7 +78,7 @@ std::vector<KerningPair> measure_kerning(TTF_Font* font, const std::u32string& c
     if (neutral_to[i].empty()) unpaired.push_back(present[i]);
   if (!unpaired.empty())
     std::fprintf(stderr, "kg_fontbake: %s: no kerning measured for \"%s\"\n", what.c_str(),
-                 encode_utf8(unpaired).c_str());
+                 eng::to_utf8(unpaired).c_str());
 
   std::vector<KerningPair> pairs;
   for (std::size_t i = 0; i < present.size(); ++i)

@@ -3,17 +3,13 @@
 //
 //   kg_fontbake --source assets/fonts/fonts.json --fonts-dir /usr/share/fonts/truetype/noto
 //               --out ASSET_DIR [--preview FILE.png]
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tools/bakecommon/command_line.h"
+#include "tools/bakecommon/files.h"
+#include "tools/bakecommon/sdl_handles.h"
 #include "tools/fontbake/bake_error.h"
 #include "tools/fontbake/preview.h"
 #include "tools/fontbake/source_list.h"
@@ -31,42 +27,12 @@ struct Options {
 
 Options parse_options(int argc, char** argv) {
   Options o;
-  std::map<std::string, std::string*> flags{{"--source", &o.source},
-                                            {"--fonts-dir", &o.fonts_dir},
-                                            {"--out", &o.out},
-                                            {"--preview", &o.preview}};
-  for (int i = 1; i < argc; ++i) {
-    auto it = flags.find(argv[i]);
-    if (it == flags.end() || i + 1 == argc)
-      throw fontbake::BakeError("usage", std::string("unknown or incomplete option ") + argv[i]);
-    *it->second = argv[++i];
-  }
-  if (o.source.empty() || o.fonts_dir.empty() || o.out.empty())
-    throw fontbake::BakeError("usage", "needs --source FILE --fonts-dir DIR --out DIR");
+  bakecommon::parse_flags(argc, argv,
+                          {{"--source", &o.source, "FILE"},
+                           {"--fonts-dir", &o.fonts_dir, "DIR"},
+                           {"--out", &o.out, "DIR"},
+                           {"--preview", &o.preview}});
   return o;
-}
-
-// One entry per line keeps the table readable and its changes small.
-std::string dump_table(const ordered_json& table) {
-  std::string text = "{";
-  bool first_list = true;
-  for (const auto& [key, list] : table.items()) {
-    text += (first_list ? "\"" : ",\n\"") + key + "\":[";
-    first_list = false;
-    for (std::size_t i = 0; i < list.size(); ++i) text += (i ? ",\n  " : "\n  ") + list[i].dump();
-    text += "]";
-  }
-  return text + "}\n";
-}
-
-void write_atomically(const fs::path& path, const std::string& text) {
-  const fs::path tmp = path.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) throw fontbake::BakeError(tmp.string(), "cannot be written");
-  }
-  fs::rename(tmp, path);
 }
 
 void bake(const Options& opt) {
@@ -94,23 +60,16 @@ void bake(const Options& opt) {
     table["sprites"].push_back(std::move(entries.sprite));
     table["fonts"].push_back(std::move(entries.font));
   }
-  write_atomically(out_dir / "fonts.json", dump_table(table));
+  bakecommon::write_atomically(out_dir / "fonts.json", bakecommon::dump_table(table));
   if (!opt.preview.empty()) fontbake::render_preview(opt.out, sources, table, opt.preview);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
+  return bakecommon::run_tool("kg_fontbake", [&] {
     const Options opt = parse_options(argc, argv);
-    if (TTF_Init() != 0) throw fontbake::BakeError("SDL_ttf", TTF_GetError());
-    IMG_Init(IMG_INIT_PNG);
+    const bakecommon::SdlSession sdl;
     bake(opt);
-    IMG_Quit();
-    TTF_Quit();
-    return 0;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "kg_fontbake: %s\n", e.what());
-    return 1;
-  }
+  });
 }

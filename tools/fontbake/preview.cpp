@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text.h"
+#include "tools/bakecommon/sdl_handles.h"
+#include "tools/fontbake/bake_error.h"
 #include "tools/fontbake/glyph_map.h"
-#include "tools/fontbake/sdl_handles.h"
 
 namespace fontbake {
 namespace {
 
+using bakecommon::SurfacePtr;
 using nlohmann::ordered_json;
 
 constexpr SDL_Color kCream{245, 230, 200, 255};
@@ -77,7 +80,7 @@ void render_preview(const std::string& asset_dir, const SourceList& sources,
         line.cell_w = s["width"].get<int>();
         line.cell_h = s["height"].get<int>();
       }
-    line.text = decode_utf8(src.sample.empty() ? encode_utf8(src.map) : src.sample);
+    line.text = decode_utf8(src.sample.empty() ? eng::to_utf8(src.map) : src.sample);
     lines.push_back(std::move(line));
   }
   int column = 0, height = kMargin;

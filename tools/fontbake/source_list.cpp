@@ -1,36 +1,30 @@
 #include "tools/fontbake/source_list.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "tools/bakecommon/files.h"
 #include "tools/fontbake/bake_error.h"
 #include "tools/fontbake/glyph_map.h"
 
 namespace fontbake {
 namespace {
 
+using bakecommon::EntryError;
 using nlohmann::json;
 
-// Problems inside one entry; turned into a BakeError that names the file and the entry.
-struct EntryError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-int int_in(const json& j, const char* key, int lo, int hi) {
-  const int v = j.at(key).get<int>();
+template <typename T>
+T value_in(const json& j, const char* key, T lo, T hi) {
+  const T v = j.at(key).get<T>();
   if (v < lo || v > hi)
     throw EntryError(std::string(key) + " is " + std::to_string(v) + ", not in " +
                      std::to_string(lo) + ".." + std::to_string(hi));
   return v;
 }
 
+int int_in(const json& j, const char* key, int lo, int hi) { return value_in(j, key, lo, hi); }
 double number_in(const json& j, const char* key, double lo, double hi) {
-  const double v = j.at(key).get<double>();
-  if (v < lo || v > hi)
-    throw EntryError(std::string(key) + " is " + std::to_string(v) + ", not in " +
-                     std::to_string(lo) + ".." + std::to_string(hi));
-  return v;
+  return value_in(j, key, lo, hi);
 }
 
 Rgb colour(const json& j, const char* key) {
@@ -112,13 +106,7 @@ std::vector<T> entries(const json& doc, const char* list, const std::string& pat
                               (item.is_object() && item.contains("name") && item["name"].is_string()
                                    ? " (" + item["name"].get<std::string>() + ")"
                                    : "");
-    try {
-      out.push_back(parse(item));
-    } catch (const EntryError& e) {
-      throw BakeError(path, where + ": " + e.what());
-    } catch (const json::exception& e) {
-      throw BakeError(path, where + ": " + e.what());
-    }
+    out.push_back(bakecommon::read_entry(path, where, [&] { return parse(item); }));
   }
   return out;
 }
@@ -161,15 +149,7 @@ SourceList parse_source_list(const json& doc, const std::string& path) {
 }
 
 SourceList read_source_list(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw BakeError(path, "cannot be read");
-  json doc;
-  try {
-    doc = json::parse(in);
-  } catch (const json::parse_error& e) {
-    throw BakeError(path, std::string("is not valid JSON: ") + e.what());
-  }
-  return parse_source_list(doc, path);
+  return parse_source_list(bakecommon::read_json(path), path);
 }
 
 }  // namespace fontbake

@@ -2,18 +2,17 @@
 // The font list (assets/fonts/fonts.json): every typeface font with its face and size, and
 // every sprite font with its face, size, character map and colours. Sizes and colours are
 // changed there, in one place.
-#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tools/bakecommon/image.h"
+
 namespace fontbake {
 
-struct Rgb {
-  std::uint8_t r = 0, g = 0, b = 0;
-};
+using bakecommon::Rgb;
 
 struct TypefaceSource {
   std::string name;  // fnt_…

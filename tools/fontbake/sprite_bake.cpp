@@ -6,13 +6,19 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/text.h"
+#include "tools/bakecommon/sdl_handles.h"
+#include "tools/fontbake/bake_error.h"
 #include "tools/fontbake/cell_layout.h"
 #include "tools/fontbake/glyph_map.h"
 #include "tools/fontbake/image.h"
-#include "tools/fontbake/sdl_handles.h"
 
 namespace fontbake {
 namespace {
+
+using bakecommon::FontPtr;
+using bakecommon::open_font;
+using bakecommon::SurfacePtr;
 
 struct Faces {
   FontPtr fill, outline;  // outline is null without an outline
@@ -20,7 +26,7 @@ struct Faces {
 };
 
 struct ComposedGlyph {
-  Picture pic;
+  Image pic;
   int pen_x = 0, baseline_y = 0;  // inside pic
   GlyphMetrics metrics;
 };
@@ -38,7 +44,7 @@ SurfacePtr render(TTF_Font* font, char32_t c, const std::string& what) {
   return s;
 }
 
-InkBox ink_of(const Picture& pic, int pen_x, int baseline_y) {
+InkBox ink_of(const Image& pic, int pen_x, int baseline_y) {
   InkBox box{pic.w, pic.h, -1, -1};
   for (int y = 0; y < pic.h; ++y)
     for (int x = 0; x < pic.w; ++x)
@@ -78,7 +84,7 @@ ComposedGlyph compose(const Faces& faces, const SpriteFontSource& src, char32_t 
   const int w = fill->w + 2 * o + 2 * pad, h = fill->h + 2 * o + 2 * pad;
 
   ComposedGlyph g{
-      Picture(w, h), pad + o + std::max(0, -minx), pad + o + TTF_FontAscent(fill_face), {}};
+      Image(w, h), pad + o + std::max(0, -minx), pad + o + TTF_FontAscent(fill_face), {}};
   const Mask fill_mask = mask_from_surface(fill.get(), w, h, pad + o, pad + o, what);
   const Mask silhouette =
       o > 0 ? mask_from_surface(outline.get(), w, h, pad, pad, what) : fill_mask;
@@ -153,7 +159,7 @@ SpriteFontEntries bake_sprite_font(const SpriteFontSource& src, const std::strin
   out.font = {{"name", src.name},
               {"kind", "sprite"},
               {"glyphs", src.glyphs},
-              {"map", encode_utf8(src.map)},
+              {"map", eng::to_utf8(src.map)},
               {"widths", layout.widths},
               {"spacing", src.spacing},
               {"space_width", layout.space_width},

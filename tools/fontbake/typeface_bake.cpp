@@ -2,13 +2,16 @@
 
 #include <set>
 
+#include "tools/bakecommon/sdl_handles.h"
 #include "tools/fontbake/bake_error.h"
 #include "tools/fontbake/glyph_map.h"
 #include "tools/fontbake/kerning.h"
-#include "tools/fontbake/sdl_handles.h"
 
 namespace fontbake {
 namespace {
+
+using bakecommon::FontPtr;
+using bakecommon::open_font;
 
 // Dashes, quotes, ellipsis, times, divide, minus, degree, squared, cubed, bullet, middle dot.
 constexpr char32_t kSigns[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2026, 0x00D7,

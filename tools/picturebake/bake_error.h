@@ -1,16 +1,13 @@
 #pragma once
-// The one way the picture baker fails: a message that names the file, the entry and the
-// problem, printed by main() before the build stops.
+// How the picture baker fails: a BakeError, as both bakers do, naming the file, the entry and
+// the problem.
 #include <stdexcept>
-#include <string>
+
+#include "tools/bakecommon/bake_error.h"
 
 namespace picturebake {
 
-class BakeError : public std::runtime_error {
- public:
-  BakeError(const std::string& file, const std::string& problem)
-      : std::runtime_error(file + ": " + problem) {}
-};
+using bakecommon::BakeError;
 
 // A picture the fonts cannot draw; the caller names the file and the entry.
 class ArtError : public std::runtime_error {

@@ -1,6 +1,5 @@
 #include "tools/picturebake/emoji_art.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 #include "tools/picturebake/bake_error.h"
@@ -11,12 +10,6 @@ namespace {
 
 // The bitmap strike is fixed; any size selects it.
 constexpr int kEmojiPointSize = 109;
-
-std::string hex(char32_t c) {
-  char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
-  return text;
-}
 
 bool same_pixels(const Image& a, const Image& b) {
   return a.w == b.w && a.h == b.h && visible_difference(a, b) == 0;
@@ -55,7 +48,8 @@ Image EmojiArt::render(const std::string& emoji) const {
     const std::string what = "emoji \"" + c.utf8 + "\"";
     for (char32_t cp : c.code_points)
       if (!is_modifier_only(cp) && !TTF_GlyphIsProvided32(font_.get(), cp))
-        throw ArtError(what + " needs " + hex(cp) + ", which Noto Color Emoji does not have");
+        throw ArtError(what + " needs " + bakecommon::code_point_name(cp) +
+                       ", which Noto Color Emoji does not have");
     Image img = render_one(c.utf8);
     if (ink_box(img).empty()) throw ArtError(what + " draws nothing in Noto Color Emoji");
     // More than one glyph wide: the font has the parts but not the sequence that joins them.

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/text.h"
+
 namespace picturebake {
 namespace {
 
@@ -39,28 +41,6 @@ std::optional<std::u32string> decode_utf8(const std::string& utf8) {
     if (c < least[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
     out.push_back(c);
     i += static_cast<std::size_t>(extra) + 1;
-  }
-  return out;
-}
-
-std::string encode_utf8(const std::u32string& text) {
-  std::string out;
-  for (char32_t c : text) {
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
   }
   return out;
 }
@@ -103,7 +83,7 @@ std::vector<EmojiCluster> split_emoji(const std::string& utf8) {
         break;
       }
     }
-    c.utf8 = encode_utf8(c.code_points);
+    c.utf8 = eng::to_utf8(c.code_points);
     out.push_back(std::move(c));
   }
   return out;

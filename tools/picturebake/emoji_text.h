@@ -13,9 +13,9 @@ struct EmojiCluster {
   bool flag = false;
 };
 
-// Empty when `utf8` is not valid UTF-8.
+// Empty when `utf8` is not valid UTF-8, overlong forms and surrogates included (the engine's
+// decoder would quietly draw a replacement character instead).
 std::optional<std::u32string> decode_utf8(const std::string& utf8);
-std::string encode_utf8(const std::u32string& text);
 
 // Throws std::invalid_argument when the text cannot be emoji: empty, plain letters, digits,
 // spaces or punctuation, a lone regional letter, or a joiner with nothing to join.

@@ -118,29 +118,13 @@ Image padded(const Image& img, int left, int top, int right, int bottom) {
   return out;
 }
 
-namespace {
-
-Image box_pass(const Image& img, int r, bool horizontal) {
-  Image out(img.w, img.h);
-  const float n = static_cast<float>(2 * r + 1);
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x) {
-      float sum = 0;
-      for (int k = -r; k <= r; ++k) {
-        const int sx = horizontal ? x + k : x, sy = horizontal ? y : y + k;
-        if (sx >= 0 && sy >= 0 && sx < img.w && sy < img.h) sum += img.at(sx, sy).a;
-      }
-      out.at(x, y).a = sum / n;
-    }
-  return out;
-}
-
-}  // namespace
-
 Image blurred(const Image& img, int r) {
   Image out = padded(img, 2 * r, 2 * r, 2 * r, 2 * r);
   if (r <= 0) return out;
-  for (int pass = 0; pass < 2; ++pass) out = box_pass(box_pass(out, r, true), r, false);
+  bakecommon::Mask alpha(out.w, out.h);
+  for (std::size_t i = 0; i < out.px.size(); ++i) alpha.a[i] = out.px[i].a;
+  alpha = bakecommon::blurred(alpha, r);
+  for (std::size_t i = 0; i < out.px.size(); ++i) out.px[i] = {0, 0, 0, alpha.a[i]};
   return out;
 }
 

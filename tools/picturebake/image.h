@@ -1,27 +1,13 @@
 #pragma once
-// Premultiplied float RGBA images for composing frames. SDL surfaces are only the way in and
-// out; scaling and layering here keep semi-transparent edges exact on a transparent frame.
-#include <cstdint>
-#include <vector>
+// Frames composed in the shared premultiplied float images: scaling and layering here keep
+// semi-transparent edges exact on a transparent frame.
+#include "tools/bakecommon/image.h"
 
 namespace picturebake {
 
-struct Rgb {
-  std::uint8_t r = 0, g = 0, b = 0;
-};
-
-struct Rgba {
-  float r = 0, g = 0, b = 0, a = 0;  // premultiplied, 0..1
-};
-
-struct Image {
-  int w = 0, h = 0;
-  std::vector<Rgba> px;
-  Image() = default;
-  Image(int width, int height) : w(width), h(height), px(static_cast<std::size_t>(w) * h) {}
-  Rgba& at(int x, int y) { return px[static_cast<std::size_t>(y) * w + x]; }
-  const Rgba& at(int x, int y) const { return px[static_cast<std::size_t>(y) * w + x]; }
-};
+using bakecommon::Image;
+using bakecommon::Rgb;
+using bakecommon::Rgba;
 
 // Inclusive pixel box; `empty` when nothing is drawn.
 struct Box {

@@ -2,26 +2,14 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 #include "tools/picturebake/bake_error.h"
 
 namespace picturebake {
 
-FontPtr open_font(const std::string& path, int size, int outline) {
-  FontPtr font(TTF_OpenFont(path.c_str(), size));
-  if (!font) throw BakeError(path, std::string("cannot be opened: ") + TTF_GetError());
-  TTF_SetFontHinting(font.get(), TTF_HINTING_NORMAL);
-  TTF_SetFontKerning(font.get(), 0);
-  TTF_SetFontOutline(font.get(), outline);
-  return font;
-}
-
 Image image_from_surface(SDL_Surface* s, const std::string& what) {
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) throw BakeError(what, std::string("cannot convert a surface: ") + SDL_GetError());
+  const SurfacePtr rgba = bakecommon::to_rgba32(s, what);
   Image img(rgba->w, rgba->h);
   SDL_LockSurface(rgba.get());
   for (int y = 0; y < img.h; ++y) {
@@ -45,9 +33,7 @@ Image load_png(const std::string& path) {
 void save_png(const Image& img, const std::string& path) {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, img.w, img.h, 32, SDL_PIXELFORMAT_RGBA32));
   if (!s) throw BakeError(path, std::string("cannot make a surface: ") + SDL_GetError());
-  auto byte = [](float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-  };
+  const auto byte = bakecommon::to_byte;
   SDL_LockSurface(s.get());
   for (int y = 0; y < img.h; ++y) {
     auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
@@ -55,6 +41,7 @@ void save_png(const Image& img, const std::string& path) {
       const Rgba& p = img.at(x, y);
       Uint8* o = row + x * 4;
       const Uint8 a = byte(p.a);
+      // Cleared wherever the alpha byte is 0, colour too, as the baked strips always have.
       if (a == 0) {
         o[0] = o[1] = o[2] = o[3] = 0;
         continue;

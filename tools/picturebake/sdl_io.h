@@ -1,27 +1,18 @@
 #pragma once
-// Owning handles for the SDL objects the baker uses, and the way between SDL surfaces and
-// the baker's own images.
+// The way between SDL surfaces and the baker's own images, with the shared SDL handles.
 #include <SDL.h>
-#include <SDL_ttf.h>
 
-#include <memory>
 #include <string>
 
+#include "tools/bakecommon/sdl_handles.h"
 #include "tools/picturebake/image.h"
 
 namespace picturebake {
 
-struct FontCloser {
-  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
-};
-struct SurfaceFreer {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFreer>;
+using bakecommon::FontPtr;
+using bakecommon::open_font;
+using bakecommon::SurfacePtr;
 
-// Opens with the renderer's settings (normal hinting, no kerning) so shapes match the game's.
-FontPtr open_font(const std::string& path, int size, int outline = 0);
 // `what` names the thing in a failure message.
 Image image_from_surface(SDL_Surface* s, const std::string& what);
 Image load_png(const std::string& path);

@@ -1,23 +1,19 @@
 #include "tools/picturebake/strip_plan.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "tools/bakecommon/files.h"
 #include "tools/picturebake/bake_error.h"
 #include "tools/picturebake/emoji_text.h"
 
 namespace picturebake {
 namespace {
 
+using bakecommon::EntryError;
 using nlohmann::json;
-
-// Problems inside one entry; turned into a BakeError that names the file and the entry.
-struct EntryError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 constexpr std::size_t kMaxLabel = 12;  // characters: a label is a word or a unit
 constexpr std::size_t kMaxDigits = 4;
@@ -145,14 +141,8 @@ std::vector<StripPlan> plan_strips(const json& doc, const std::string& file) {
   const json& questions = doc["questions"];
   for (std::size_t i = 0; i < questions.size(); ++i) {
     const std::string where = "entry " + std::to_string(i);
-    StripPlan entry;
-    try {
-      entry = parse_entry(questions[i]);
-    } catch (const EntryError& e) {
-      throw BakeError(file, where + ": " + e.what());
-    } catch (const json::exception& e) {
-      throw BakeError(file, where + ": " + e.what());
-    }
+    StripPlan entry =
+        bakecommon::read_entry(file, where, [&] { return parse_entry(questions[i]); });
     entry.entries = {static_cast<int>(i)};
     const auto [it, fresh] = by_name.try_emplace(entry.name, strips.size());
     if (fresh) {
@@ -179,15 +169,7 @@ std::vector<StripPlan> plan_strips(const json& doc, const std::string& file) {
 }
 
 std::vector<StripPlan> read_strip_plan(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw BakeError(path, "cannot be read");
-  json doc;
-  try {
-    doc = json::parse(in);
-  } catch (const json::parse_error& e) {
-    throw BakeError(path, std::string("is not valid JSON: ") + e.what());
-  }
-  return plan_strips(doc, path);
+  return plan_strips(bakecommon::read_json(path), path);
 }
 
 }  // namespace picturebake
