@@ -61,29 +61,21 @@ void Draw::line(double x1, double y1, double x2, double y2, double width) {
 }
 
 void Draw::text(double x, double y, std::string_view s) {
-  text_color(x, y, s, color_, color_, color_, color_, alpha_);
+  put_text(x, y, s, {color_, color_, color_, color_}, alpha_, 1, 1, 0);
 }
 
 void Draw::text_transformed(double x, double y, std::string_view s, double xscale,
                             double yscale, double angle) {
-  if (font_ == kNone || s.empty()) return;
-  TextDraw d;
-  d.font = font_;
-  d.text = std::string(s);
-  d.x = x;
-  d.y = y;
-  d.halign = halign_;
-  d.valign = valign_;
-  d.colors = {color_, color_, color_, color_};
-  d.alpha = alpha_;
-  d.xscale = xscale;
-  d.yscale = yscale;
-  d.angle = angle;
-  target_->text(d);
+  put_text(x, y, s, {color_, color_, color_, color_}, alpha_, xscale, yscale, angle);
 }
 
 void Draw::text_color(double x, double y, std::string_view s, Color c1, Color c2, Color c3,
                       Color c4, double alpha) {
+  put_text(x, y, s, {c1, c2, c3, c4}, alpha, 1, 1, 0);
+}
+
+void Draw::put_text(double x, double y, std::string_view s, const std::array<Color, 4>& colors,
+                    double alpha, double xscale, double yscale, double angle) {
   if (font_ == kNone || s.empty()) return;
   TextDraw d;
   d.font = font_;
@@ -92,8 +84,11 @@ void Draw::text_color(double x, double y, std::string_view s, Color c1, Color c2
   d.y = y;
   d.halign = halign_;
   d.valign = valign_;
-  d.colors = {c1, c2, c3, c4};
+  d.colors = colors;
   d.alpha = alpha;
+  d.xscale = xscale;
+  d.yscale = yscale;
+  d.angle = angle;
   target_->text(d);
 }
 

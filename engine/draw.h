@@ -81,6 +81,9 @@ class Draw {
   }
 
  private:
+  void put_text(double x, double y, std::string_view s, const std::array<Color, 4>& colors,
+                double alpha, double xscale, double yscale, double angle);
+
   Canvas& canvas_;
   Canvas* target_;
   const Assets& assets_;
