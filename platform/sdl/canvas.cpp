@@ -1,5 +1,8 @@
 #include "platform/sdl/canvas.h"
 
+#include <unistd.h>
+#include <cstdio>
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -55,17 +58,23 @@ bool SdlCanvas::load(std::string* error) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   strips_.assign(assets_.sprite_count(), Strip{});
-  // Strips shared by several sprites of the same frame width are loaded once.
-  std::unordered_map<std::string, int> loaded;
+  // Strips are decoded on their first draw, so start-up and memory pay only for the screens
+  // shown; a missing file still stops the game here, with its name. Strips shared by several
+  // sprites of the same frame width are decoded once.
+  std::unordered_map<std::string, int> seen;
   for (int id = 0; id < assets_.sprite_count(); ++id) {
     const eng::SpriteInfo& s = assets_.sprite_info(id);
     std::string key = s.file + "@" + std::to_string(s.width);
-    if (auto it = loaded.find(key); it != loaded.end()) {
-      strips_[id] = strips_[it->second];
+    if (auto it = seen.find(key); it != seen.end()) {
+      strips_[id].source = it->second;
       continue;
     }
-    if (!load_strip(id, error)) return false;
-    loaded.emplace(key, id);
+    std::string path = assets_.dir() + "/" + s.file;
+    if (::access(path.c_str(), R_OK) != 0) {
+      if (error) *error = path + ": cannot be read";
+      return false;
+    }
+    seen.emplace(key, id);
   }
   if (!text_.load(error)) return false;
   for (auto& f : frames_) {
@@ -277,10 +286,24 @@ void SdlCanvas::set_blend(eng::BlendMode mode) {
   }
 }
 
+const SdlCanvas::Strip& SdlCanvas::strip(int id) {
+  if (strips_[id].source >= 0) id = strips_[id].source;
+  Strip& st = strips_[id];
+  if (!st.tried) {
+    st.tried = true;
+    std::string error;
+    if (!load_strip(id, &error)) {
+      std::fprintf(stderr, "kuis-gambar: %s; the sprite stays blank\n", error.c_str());
+      st.chunks.clear();
+    }
+  }
+  return st;
+}
+
 void SdlCanvas::sprite(const eng::SpriteDraw& d) {
   if (d.sprite < 0 || d.sprite >= static_cast<int>(strips_.size()) || d.alpha <= 0) return;
   const eng::SpriteInfo& s = assets_.sprite_info(d.sprite);
-  const Strip& strip = strips_[d.sprite];
+  const Strip& strip = this->strip(d.sprite);
   if (strip.chunks.empty()) return;
   int frame = std::clamp(d.frame, 0, s.frames - 1);
   const Chunk& chunk = strip.chunks[frame / strip.frames_per_chunk];

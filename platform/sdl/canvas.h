@@ -58,6 +58,8 @@ class SdlCanvas final : public eng::Canvas {
     std::vector<Chunk> chunks;  // the strip, split where it is wider than a texture may be
     int frames_per_chunk = 1;
     bool opaque = false;  // no alpha channel: drawn fully opaque it is a plain copy
+    int source = -1;      // another sprite whose strip this one shares
+    bool tried = false;   // decoding was attempted
   };
   // Local coordinates (relative to the draw's anchor, before scale and rotation) to layout.
   struct Transform {
@@ -68,6 +70,8 @@ class SdlCanvas final : public eng::Canvas {
   };
 
   bool load_strip(int sprite, std::string* error);
+  // The sprite's strip, decoded on first use.
+  const Strip& strip(int sprite);
   TexturePtr make_frame_texture(std::string* error);
   // Queues a textured or plain quad; corner colours top-left, top-right, bottom-right,
   // bottom-left.

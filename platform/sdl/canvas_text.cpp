@@ -68,7 +68,7 @@ void SdlCanvas::draw_text_lines(const eng::TextDraw& d) {
   const eng::SpriteInfo* glyph_info = nullptr;
   if (font.sprite_font) {
     if (font.glyphs < 0 || font.glyphs >= static_cast<int>(strips_.size())) return;
-    glyphs = &strips_[font.glyphs];
+    glyphs = &strip(font.glyphs);
     glyph_info = &assets_.sprite_info(font.glyphs);
     if (glyphs->chunks.empty()) return;
   }
