@@ -116,19 +116,19 @@ StripBaker::Layout StripBaker::choose_layout(const StripPlan& plan,
   return l;
 }
 
-Image StripBaker::digits(const PictureSpec& spec, const TextStyle& style) const {
+Image StripBaker::digits(const PictureSpec& picture, const TextStyle& style) const {
   // The font draws a lone degree sign small and raised already: it joins the number.
-  const bool degrees = spec.label == "\xC2\xB0";
-  const TextPicture number = text_.render(spec.value + (degrees ? spec.label : ""), style);
-  if (spec.label.empty() || degrees) return ink_only(number.image);
+  const bool degrees = picture.label == "\xC2\xB0";
+  const TextPicture number = text_.render(picture.value + (degrees ? picture.label : ""), style);
+  if (picture.label.empty() || degrees) return ink_only(number.image);
   TextStyle unit_style = style;
   unit_style.size = static_cast<int>(std::lround(style.size * kUnitScale));
   unit_style.outline = std::max(2, static_cast<int>(std::lround(style.outline * kUnitScale)));
-  const TextPicture unit = text_.render(spec.label, unit_style);
+  const TextPicture unit = text_.render(picture.label, unit_style);
   const Box n = ink_box(number.image), u = ink_box(unit.image);
   // Degrees Celsius ride high like a superscript ("100°C"); other units share the baseline
   // ("36 cm").
-  const bool raised = spec.label.rfind("\xC2\xB0", 0) == 0;
+  const bool raised = picture.label.rfind("\xC2\xB0", 0) == 0;
   const int gap = raised ? 0 : static_cast<int>(std::lround(style.size * 0.08));
   const int ux = n.x1 + 1 + gap - u.x0;
   const int uy = raised ? n.y0 - u.y0 : number.baseline - unit.baseline;
@@ -140,17 +140,17 @@ Image StripBaker::digits(const PictureSpec& spec, const TextStyle& style) const 
   return ink_only(out);
 }
 
-Image StripBaker::art(const PictureSpec& spec, const Layout& layout,
+Image StripBaker::art(const PictureSpec& picture, const Layout& layout,
                       const std::string& where) const {
-  const bool is_emoji = spec.kind == PictureSpec::Kind::emoji;
+  const bool is_emoji = picture.kind == PictureSpec::Kind::emoji;
   Image raw;
   try {
-    raw = is_emoji ? emoji_.render(spec.value) : shape(spec.value);
+    raw = is_emoji ? emoji_.render(picture.value) : shape(picture.value);
   } catch (const ArtError& e) {
     throw BakeError(file_, where + ": " + e.what());
   }
   const Box ink = ink_box(raw);
-  if (ink.empty()) throw BakeError(file_, where + ": " + spec.describe() + " draws nothing");
+  if (ink.empty()) throw BakeError(file_, where + ": " + picture.describe() + " draws nothing");
   // One scale for all, as the font draws emoji relative to each other; only what would
   // overflow (a row of several, a picture over a label) shrinks to fit.
   const double unit = is_emoji ? static_cast<double>(kEmojiWidth) / emoji_.glyph_width()
@@ -162,25 +162,25 @@ Image StripBaker::art(const PictureSpec& spec, const Layout& layout,
   return ink_only(resampled(raw, w, h));
 }
 
-Image StripBaker::frame(const PictureSpec& spec, const Layout& layout,
+Image StripBaker::frame(const PictureSpec& picture, const Layout& layout,
                         const std::string& where) const {
   Image out(kFrameWidth, kFrameHeight);
   auto centred_in = [](int extent, int room) { return (room - extent) / 2; };
-  if (spec.kind == PictureSpec::Kind::digits) {
-    const Image pic = digits(spec, layout.digits);
+  if (picture.kind == PictureSpec::Kind::digits) {
+    const Image pic = digits(picture, layout.digits);
     draw_over(out, pic, centred_in(pic.w, kFrameWidth),
               static_cast<int>(std::lround(kCentreY - pic.h / 2.0)));
     return out;
   }
-  const Image pic = art(spec, layout, where);
+  const Image pic = art(picture, layout, where);
   const int x = centred_in(pic.w, kFrameWidth);
-  if (!has_label_line(spec)) {
+  if (!has_label_line(picture)) {
     draw_shadowed(out, pic, x, static_cast<int>(std::lround(kCentreY - pic.h / 2.0)));
     return out;
   }
   // The label sits on one baseline across the strip; the picture centres in the room above.
   draw_shadowed(out, pic, x, kRoomTop + centred_in(pic.h, layout.picture_room));
-  const TextPicture label = text_.render(spec.label, layout.label);
+  const TextPicture label = text_.render(picture.label, layout.label);
   const Box ink = ink_box(label.image);
   const int baseline = kRoomTop + kRoomHeight - text_.descender(layout.label);
   // Centred on its ink: the halo and side bearings would pull short words off centre.

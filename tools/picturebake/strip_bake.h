@@ -32,9 +32,9 @@ class StripBaker {
     int label_room = 0;    // rows the label line takes under a picture, gap included
   };
   Layout choose_layout(const StripPlan& plan, const std::string& where) const;
-  Image digits(const PictureSpec& spec, const TextStyle& style) const;
-  Image art(const PictureSpec& spec, const Layout& layout, const std::string& where) const;
-  Image frame(const PictureSpec& spec, const Layout& layout, const std::string& where) const;
+  Image digits(const PictureSpec& picture, const TextStyle& style) const;
+  Image art(const PictureSpec& picture, const Layout& layout, const std::string& where) const;
+  Image frame(const PictureSpec& picture, const Layout& layout, const std::string& where) const;
   const Image& shape(const std::string& name) const;
 
   const EmojiArt& emoji_;
