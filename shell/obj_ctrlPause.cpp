@@ -56,21 +56,26 @@ void obj_ctrlPause::on_create() {
 }
 
 void obj_ctrlPause::show_unlock_notices() {
+  struct Notice {
+    const char* done;     // the lesson key that marks the mode's tutorial finished
+    const char* shown;    // set once the notice has been shown
+    const char* lock;     // the mode card's lock
+    const char* text;
+  };
+  static constexpr Notice kNotices[] = {
+      {"Challenge 3", "T1 SHOWN", "Locked 1",
+       "MODE CHALLENGE TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!"},
+      {"Time Trial 2", "T2 SHOWN", "Locked 2",
+       "MODE TIME TRIAL TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!"},
+  };
   eng::Runtime& r = rt();
   store::IniFile save(save_file(r, store::kSaveFile));
-  if (save.read_int("Tutorial", "Challenge 3", 0) == 1 &&
-      save.read_int("Tutorial", "T1 SHOWN", 0) == 0) {
-    message_box(r, "MODE CHALLENGE TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!", 1, 0, 0,
-                "", 0);
-    save.write("Tutorial", "T1 SHOWN", 1);
-    save.write("Mode", "Locked 1", 0);
-  }
-  if (save.read_int("Tutorial", "Time Trial 2", 0) == 1 &&
-      save.read_int("Tutorial", "T2 SHOWN", 0) == 0) {
-    message_box(r, "MODE TIME TRIAL TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!", 1, 0, 0,
-                "", 0);
-    save.write("Tutorial", "T2 SHOWN", 1);
-    save.write("Mode", "Locked 2", 0);
+  for (const Notice& n : kNotices) {
+    if (save.read_int("Tutorial", n.done, 0) != 1 || save.read_int("Tutorial", n.shown, 0) != 0)
+      continue;
+    message_box(r, n.text, 1, 0, 0, "", 0);
+    save.write("Tutorial", n.shown, 1);
+    save.write("Mode", n.lock, 0);
   }
   save.close();
 }
