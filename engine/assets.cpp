@@ -15,7 +15,7 @@ namespace {
 using nlohmann::json;
 
 template <typename T>
-int add_named(std::vector<T>& list, std::unordered_map<std::string, int>& ids, T info) {
+int add_named(std::vector<T>& list, NameMap& ids, T info) {
   auto [it, inserted] = ids.emplace(info.name, static_cast<int>(list.size()));
   if (!inserted) {
     list[it->second] = std::move(info);
@@ -25,8 +25,8 @@ int add_named(std::vector<T>& list, std::unordered_map<std::string, int>& ids, T
   return it->second;
 }
 
-int lookup(const std::unordered_map<std::string, int>& ids, std::string_view name) {
-  auto it = ids.find(std::string(name));
+int lookup(const NameMap& ids, std::string_view name) {
+  auto it = ids.find(name);
   return it == ids.end() ? kNone : it->second;
 }
 

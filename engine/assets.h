@@ -49,6 +49,13 @@ struct SoundInfo {
   bool music = false;
 };
 
+// Lets a name be looked up as a string_view, without making a string each time.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using NameMap = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
 class Assets {
  public:
   // Loads the three tables from `dir`. Returns false and fills `error` (naming the file)
@@ -82,7 +89,7 @@ class Assets {
   std::vector<SpriteInfo> sprites_;
   std::vector<FontInfo> fonts_;
   std::vector<SoundInfo> sounds_;
-  std::unordered_map<std::string, int> sprite_ids_, font_ids_, sound_ids_;
+  NameMap sprite_ids_, font_ids_, sound_ids_;
 };
 
 }  // namespace eng
