@@ -133,13 +133,16 @@ std::string scr_wrap(const TextMeasure& measure, FontId font, std::string_view t
   };
   const std::size_t len = t.size();
   std::size_t p = 1, c = 1, g = 0;  // g == 0: no break candidate yet
-  while (wider(t) && p <= len) {
+  // The whole text changes only when a break is made, so it is measured again only then.
+  bool too_wide = wider(t);
+  while (too_wide && p <= len) {
     if (t[p - 1] == U' ' || p == len) {
       std::u32string_view piece(t.data() + (c - 1), p - c);
       if (wider(piece)) {
         if (g != 0) {
           t[g - 1] = U'#';
           c = g + 1;
+          too_wide = wider(t);
         }
       } else {
         g = p;
