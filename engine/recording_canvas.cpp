@@ -8,23 +8,23 @@ void RecordingCanvas::begin_frame() {
 }
 
 void RecordingCanvas::sprite(const SpriteDraw& d) {
-  current_.emplace_back(d);
+  if (recording_) current_.emplace_back(d);
   next_.sprite(d);
 }
 
 void RecordingCanvas::text(const TextDraw& d) {
-  current_.emplace_back(d);
+  if (recording_) current_.emplace_back(d);
   next_.text(d);
 }
 
 void RecordingCanvas::shape(const ShapeDraw& d) {
-  current_.emplace_back(d);
+  if (recording_) current_.emplace_back(d);
   next_.shape(d);
 }
 
 void RecordingCanvas::image(ImageId id, double x, double y, double xscale, double yscale,
                             double alpha) {
-  current_.emplace_back(ImageDraw{id, x, y, xscale, yscale, alpha});
+  if (recording_) current_.emplace_back(ImageDraw{id, x, y, xscale, yscale, alpha});
   next_.image(id, x, y, xscale, yscale, alpha);
 }
 

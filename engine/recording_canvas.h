@@ -21,6 +21,8 @@ using DrawCall = std::variant<SpriteDraw, TextDraw, ShapeDraw, ImageDraw>;
 class RecordingCanvas : public Canvas {
  public:
   explicit RecordingCanvas(Canvas& next) : next_(next) {}
+  // Off, calls only pass through: interactive play keeps no record.
+  void set_recording(bool on) { recording_ = on; }
 
   void begin_frame() override;
   void sprite(const SpriteDraw& d) override;
@@ -41,6 +43,7 @@ class RecordingCanvas : public Canvas {
 
  private:
   Canvas& next_;
+  bool recording_ = true;
   std::vector<DrawCall> current_, last_;
 };
 

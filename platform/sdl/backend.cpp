@@ -88,6 +88,7 @@ Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& set
   if (!sdl_canvas_->load(&error)) fail("cannot load assets: " + error);
   sdl_canvas_->set_show_window(!o.offscreen);
   canvas_ = std::make_unique<eng::RecordingCanvas>(*sdl_canvas_);
+  canvas_->set_recording(o.offscreen);  // scripts and tests search what was drawn
   // Offscreen runs are scripts and tests: the logical model is all they hear.
   sound_ = std::make_unique<MixerSound>(assets_, !o.offscreen);
   services_ = std::make_unique<DeviceServices>(o.offline, o.allowed_urls, o.fake);
