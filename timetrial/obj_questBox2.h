@@ -60,6 +60,15 @@ class obj_questBox2 : public eng::Object {
   void draw_clock(eng::Draw& d);
   void draw_counts(eng::Draw& d);
   void draw_time_stopped(eng::Draw& d);
+  // A text as wrapped for the box. Wrapping measures the text word by word, so it is done
+  // again only when the text changes (a new question), not on every frame it is shown.
+  struct Wrapped {
+    std::string source;
+    std::string lines;
+  };
+  const std::string& wrapped(eng::Draw& d, Wrapped& cache, const std::string& s, double width);
+  Wrapped question_lines_;
+  Wrapped answer_lines_;
   bool ended_ = false;
 };
 

@@ -47,14 +47,14 @@ void obj_questBox2::draw_question(eng::Draw& d) {
   d.set_font(a.need_font("fnt_soal"));
   if (quest_show == 1) {
     d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-    gradient_text(d, x, y, d.wrap(text, info.width - 32));
+    gradient_text(d, x, y, wrapped(d, question_lines_, text, info.width - 32));
     d.set_align(eng::HAlign::Left, eng::VAlign::Top);
     gradient_text(d, left + 12, top + 10, std::to_string(urut + 1) + ".");
   }
   if (ans_show == 1) {
     d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-    d.text_color(x, y, d.wrap(upper(correct_answer), info.width - 32), kGreen, kGreen, kGreen,
-                 kGreen, 1);
+    d.text_color(x, y, wrapped(d, answer_lines_, upper(correct_answer), info.width - 32), kGreen,
+                 kGreen, kGreen, kGreen, 1);
   }
   if (h3 != nullptr || h4 != nullptr) {
     d.set_align(eng::HAlign::Right, eng::VAlign::Bottom);
@@ -62,6 +62,15 @@ void obj_questBox2::draw_question(eng::Draw& d) {
     draw_counts(d);
   }
   d.reset();
+}
+
+const std::string& obj_questBox2::wrapped(eng::Draw& d, Wrapped& cache, const std::string& s,
+                                          double width) {
+  if (cache.lines.empty() || cache.source != s) {
+    cache.source = s;
+    cache.lines = d.wrap(s, width);
+  }
+  return cache.lines;
 }
 
 void obj_questBox2::draw_counts(eng::Draw& d) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/text.h"
 #include "tests/timetrial/run.h"
 #include "timetrial/question_bank.h"
 
@@ -29,12 +30,14 @@ TEST(Answers, GrowInEightFramesAndShowTheirPictureOnlyWhenGrown) {
   EXPECT_DOUBLE_EQ(b->image_xscale, 0.5);
   h.step(7);
   EXPECT_LT(b->image_xscale, 0.9);
-  if (b->spr != eng::kNone)
+  if (b->spr != eng::kNone) {
     EXPECT_TRUE(h.sprites(h.rt().assets().sprite_info(b->spr).name).empty());
+  }
   h.step();
   EXPECT_NEAR(b->image_xscale, 0.9, 1e-9);
-  if (b->spr != eng::kNone)
+  if (b->spr != eng::kNone) {
     EXPECT_EQ(h.sprites(h.rt().assets().sprite_info(b->spr).name).size(), 4u);
+  }
   EXPECT_EQ(box(h)->quest_show, 0);  // the question waits for the start
 }
 
@@ -190,6 +193,49 @@ TEST(Answers, LastAnswerEndsTheRunTenFramesLaterWithTheWinJingle) {
   EXPECT_EQ(h.gs().last_time, left / F);
   h.step(30);
   EXPECT_EQ(h.count("obj_panel"), 1);
+}
+
+// The centred text the box drew in `colour` this frame, or "?".
+std::string box_text(Harness& h, eng::Color colour) {
+  const eng::FontId font = h.rt().assets().need_font("fnt_soal");
+  for (const auto& t : h.backend().canvas().texts())
+    if (t.font == font && t.halign == eng::HAlign::Center && t.colors[0] == colour) return t.text;
+  return "?";
+}
+
+// Each question and each right answer is shown wrapped to the box as it is, not as an earlier
+// question was: the two longest questions follow each other.
+TEST(Answers, EachQuestionAndAnswerIsWrappedAsItIs) {
+  Harness h;
+  open_run(h, 0, 0);
+  auto& g = h.gs();
+  std::vector<int> longest(g.total_soal);
+  for (int e = 0; e < g.total_soal; ++e) longest[e] = e;
+  std::sort(longest.begin(), longest.end(), [&](int a, int b) {
+    return g.pertanyaan[a].size() > g.pertanyaan[b].size();
+  });
+  g.n[1] = longest[0];
+  g.n[2] = longest[1];
+  start_clock(h);
+  const auto& a = h.rt().assets();
+  const eng::FontId font = a.need_font("fnt_soal");
+  const double width = a.sprite_info(a.need_sprite("spr_questBox")).width - 32;
+  auto wrap = [&](const std::string& s) { return eng::scr_wrap(h.rt().measure(), font, s, width); };
+  const eng::Color brown{130, 56, 21}, green{0, 128, 0};
+  for (int q = 0; q < 3; ++q) {
+    SCOPED_TRACE(q);
+    ASSERT_TRUE(step_until(h, [&] { return ready(h); }));
+    h.step();
+    const std::string question = game::upper(g.pertanyaan[g.n[q]]);
+    EXPECT_EQ(box_text(h, brown), wrap(question));
+    if (q > 0) {
+      EXPECT_NE(wrap(question).find('#'), std::string::npos);  // long enough to break
+    }
+    answer(h, true);
+    h.step();
+    EXPECT_EQ(box_text(h, green), wrap(game::upper(g.jb_benar[g.n[q]])));
+    h.step(9);
+  }
 }
 
 }  // namespace

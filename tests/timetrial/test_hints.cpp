@@ -239,7 +239,9 @@ TEST(TimeStopper, OnTheLastTwoQuestionsTheRunEndsNormally) {
     start_clock(h);
     for (int q = 0; q < 10; ++q) {
       ASSERT_TRUE(step_until(h, [&] { return taking(h); }));
-      if (q == use_at) ASSERT_TRUE(h.tap("obj_hint4"));
+      if (q == use_at) {
+        ASSERT_TRUE(h.tap("obj_hint4"));
+      }
       answer(h, true);
       h.step(10);
     }
