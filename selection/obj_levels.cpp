@@ -86,12 +86,19 @@ void obj_levels::on_create() {
     completed[5] = ctg[5] = 0;
     for (std::size_t c = 0; c < kCategories.size(); ++c) {
       ctg[c] = kCategories[c].levels;
-      completed[c] = save.read_int("Levels", kCategories[c].key, 0);
+      // The game only ever stores 0 to the level count here; a damaged file's value is taken
+      // as the nearest possible count, so no board shows "7/3" and the total cannot overflow.
+      completed[c] = std::clamp(save.read_int("Levels", kCategories[c].key, 0), 0, ctg[c]);
       ctg[5] += ctg[c];
       completed[5] += completed[c];
     }
   }
   g.complete = completed[5];
+  for (std::size_t c = 0; c < count_text_.size(); ++c)
+    count_text_[c] = category_count(completed[c], ctg[c]);
+  hint_text_ = {"Normal Hint: " + std::to_string(h1), "Special Hint: " + std::to_string(h2),
+                "50|50: " + std::to_string(h3), "Time Stopper: " + std::to_string(h4)};
+  colon_ = colon_column(r);
   pos = kBoardY;
   scale = 0;
   alpha = 0;

@@ -54,6 +54,10 @@ class obj_levels : public eng::Object {
   void draw_lesson_rows(eng::Draw& d);
   BoardText text_;     // laid out once per card shown
   int text_for_ = -1;  // the card `text_` belongs to
+  // The counts as drawn, made once: they are read at creation and not refreshed.
+  std::array<std::string, 6> count_text_;  // ": 2/3" by category, then the total
+  std::array<std::string, 4> hint_text_;   // "Normal Hint: 3" ... "Time Stopper: 1"
+  double colon_ = 0;                       // see colon_column()
 };
 
 // Centre of grid button i on the current screen.

@@ -93,14 +93,14 @@ void obj_levels::draw_submode_hints(eng::Draw& d) {
   d.text(kW / 2, kBoardY + box_h - 102, "HINT OWNED:");
   const double row = kBoardY + box_h - 64;
   d.set_halign(eng::HAlign::Left);
-  const auto pair = [&](const char* name, double left, const std::string& s) {
+  const auto pair = [&](const char* name, double left, std::string_view s) {
     Sprite ic = sprite(r, name);
     const double w = ic.info.width * kIconScale;
     d.sprite_ext(ic.id, 0, left + w / 2, row, kIconScale, kIconScale, 0, eng::kWhite, 1);
     d.text(left + w + kIconGap, row, s);
   };
-  pair("spr_50_50", kHintLeft, "50|50: " + std::to_string(h3));
-  pair("spr_time_stopper", kW / 2 + kColumnGap, "Time Stopper: " + std::to_string(h4));
+  pair("spr_50_50", kHintLeft, hint_text_[2]);
+  pair("spr_time_stopper", kW / 2 + kColumnGap, hint_text_[3]);
   d.reset();
 }
 
@@ -111,22 +111,22 @@ void obj_levels::draw_category_stats(eng::Draw& d, double left, double top) {
   const double line = d.text_height("A");
   const double indent = sprite(r, "spr_letterButton").info.width * kIconScale + kIconGap;
   d.text(left, top, "LEVEL COMPLETED:");
-  const double colon = left + indent + colon_column(r);
+  const double colon = left + indent + colon_;
   for (std::size_t c = 0; c < kCategories.size(); ++c) {
     const double y = top + (c + 1) * kStatRow;
     d.sprite_ext(r.assets().need_sprite("spr_icon"), c, left + indent / 2 - kIconGap / 2,
                  y + line / 2, kCategoryIconScale, kCategoryIconScale, 0, eng::kWhite, 1);
     d.text(left + indent, y, kCategories[c].display);
-    d.text(colon, y, category_count(completed[c], ctg[c]));
+    d.text(colon, y, count_text_[c]);
   }
   d.text(left + indent, top + 6 * kStatRow, "Total      ");
-  d.text(colon, top + 6 * kStatRow, category_count(completed[5], ctg[5]));
+  d.text(colon, top + 6 * kStatRow, count_text_[5]);
   const double right = kW / 2 + kColumnGap;
   d.text(right, top, "HINT OWNED:");
   icon(d, r, "spr_letterButton", kIconScale, right, top + kStatRow, line);
-  d.text(right + indent, top + kStatRow, "Normal Hint: " + std::to_string(h1));
+  d.text(right + indent, top + kStatRow, hint_text_[0]);
   icon(d, r, "spr_questButton", kIconScale, right, top + 2 * kStatRow, line);
-  d.text(right + indent, top + 2 * kStatRow, "Special Hint: " + std::to_string(h2));
+  d.text(right + indent, top + 2 * kStatRow, hint_text_[1]);
   d.reset();
 }
 

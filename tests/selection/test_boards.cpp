@@ -230,6 +230,20 @@ TEST(CategoryBoard, ProgressAndHintCountsAndTheCompletedTotal) {
   EXPECT_EQ(h.gs().levels, 12);
 }
 
+TEST(CategoryBoard, DamagedProgressCountsStayWithinTheirCategories) {
+  Harness h;
+  h.write_save("game_save.ini", "Levels", "sport", 2147483647);
+  h.write_save("game_save.ini", "Levels", "tech", 2147483647);
+  h.write_save("game_save.ini", "Levels", "hiburan", -4);
+  h.write_save("game_save.ini", "Levels", "science", 7);
+  h.write_save("game_save.ini", "Levels", "umum", 2);
+  h.start("rm_category");
+  h.step(25);
+  for (const char* s : {": 3/3", ": 5/5", ": 0/2", ": 6/6", ": 2/9", ": 16/25"})
+    EXPECT_TRUE(drew_exact(h, s)) << s;
+  EXPECT_EQ(h.gs().complete, 16);
+}
+
 TEST(CategoryBoard, ButtonGrowsInAndReactsMeanwhile) {
   Harness h;
   h.start("rm_category");  // one frame: 0.1 -> 0.2
