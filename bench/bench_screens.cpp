@@ -6,6 +6,7 @@
 
 #include "engine/text.h"
 #include "game/game.h"
+#include "shell/game_state.h"
 #include "platform/headless/headless.h"
 
 namespace {
@@ -22,6 +23,8 @@ void BM_ScreenFrame(benchmark::State& state, const char* screen) {
     headless::Options o{KG_ASSET_DIR, dir, 3, 1, true, headless::AdsState::Ready};
     headless::Backend b(o, game::install);
     game::start(b.runtime(), b.runtime().screen_index(screen));
+    game::gs(b.runtime()).category = "umum";  // the level board of the largest category
+    b.runtime().restart_screen();
     for (int i = 0; i < 120; ++i) b.step();  // let the screen settle
     for (auto _ : state) b.step();
   }
@@ -30,6 +33,9 @@ void BM_ScreenFrame(benchmark::State& state, const char* screen) {
 BENCHMARK_CAPTURE(BM_ScreenFrame, menu, "rm_menu");
 BENCHMARK_CAPTURE(BM_ScreenFrame, mode, "rm_mode");
 BENCHMARK_CAPTURE(BM_ScreenFrame, levels, "rm_levels");
+BENCHMARK_CAPTURE(BM_ScreenFrame, category, "rm_category");
+BENCHMARK_CAPTURE(BM_ScreenFrame, submode, "rm_submode");
+BENCHMARK_CAPTURE(BM_ScreenFrame, tutorial, "rm_tutorial");
 BENCHMARK_CAPTURE(BM_ScreenFrame, run, "rm_fulltime");
 BENCHMARK_CAPTURE(BM_ScreenFrame, statistics, "rm_stat");
 
