@@ -61,16 +61,19 @@ void obj_buttonMenu::grow_press(bool on) {
 }
 
 void obj_buttonMenu::highlight_press(bool on) {
-  const auto& in = rt().input();
   if (on) {
     if (!press_or_fire()) image_index = 1;
     set_scale(std::min(scale() + 0.1, 1.0));
-  } else if (image_index == 1 || in.released()) {
+  } else if (idle_when_off()) {
     image_index = idle_frame;
     clicked = 0;
   } else {
     set_scale(std::max(scale() - 0.1, set_size));
   }
+}
+
+bool obj_buttonMenu::idle_when_off() const {
+  return image_index == 1 || rt().input().released();
 }
 
 void obj_buttonMenu::pop_press(bool on) {

@@ -34,6 +34,9 @@ class obj_buttonMenu : public eng::Object {
   double scale() const { return image_yscale; }
   void draw_caption(eng::Draw& d, eng::FontId font);
   void play_click();
+  // A highlight press with the pointer off the button: whether it goes back to idle (else it
+  // shrinks toward its rest scale).
+  virtual bool idle_when_off() const;
 
  private:
   // A press (or a touch held on frame 2) marks the button; a release while marked fires.

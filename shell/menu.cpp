@@ -114,6 +114,8 @@ void obj_exit::on_update() {
   if (enabled && rt().input().key_down(eng::kKeyBack)) on_click();
 }
 
+bool obj_exit::idle_when_off() const { return !rt().input().held() || !enabled; }
+
 void obj_exit::on_click() { message_box(rt(), "YAKIN INGIN KELUAR?", 2, 1, 0, "", 0); }
 
 void obj_music::on_create() {

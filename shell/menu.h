@@ -69,6 +69,8 @@ class obj_exit : public GuardedButton {
 
  protected:
   void on_click() override;
+  // Off the button it goes back to idle only once no touch is held.
+  bool idle_when_off() const override;
 };
 
 class obj_music : public obj_buttonMenu {

@@ -28,7 +28,9 @@ void obj_ctrlPause::on_create() {
   GameState& g = gs(r);
   depth = 900;  // under the screen's own objects, over the background
   g.message_shown = g.Score = g.last_time = g.special = 0;
-  if (r.first<PurchaseHandler>()) g.item = nullptr;
+  // The item buttons of an earlier screen are gone. The shop's own controller is created
+  // after this one, so it cannot be looked for here; no other screen reads `item`.
+  g.item = nullptr;
   if (g.get.size() < 4) g.get.assign(4, 0);
   g.get[3] = 0;
   g.mscOn = read_flag(r, store::kSettingFile, "Music", "Enabled", 1);

@@ -90,13 +90,16 @@ void obj_panel::create_buttons() {
       break;
     case 9:
       if (!count("obj_buttonPaused")) {
-        double bw = r.assets().sprite_info(r.assets().need_sprite("spr_btn_levels")).width * 0.8;
+        double bw = r.assets().sprite_info(r.assets().need_sprite("spr_btn_levels")).width;
         double gap = bw * 3 / 4 + 4;
         obj_buttonMenu* row[] = {r.create<obj_restart>(x - gap, row_y),
                                  r.create<obj_level_select>(x, row_y),
                                  r.create<obj_mainmenu>(x + gap, row_y)};
         if (r.screen() != rm_t2_1)
-          for (auto* b : row) b->enabled = 0;
+          for (auto* b : row) {
+            b->enabled = 0;
+            b->image_index = 3;  // drawn switched off already in this frame
+          }
         eng::SpriteId big = r.assets().need_sprite("spr_bigBox");
         const auto& bb = r.assets().sprite_info(big);
         if (g.hooks.make_score_counter)
@@ -186,9 +189,9 @@ void obj_panel::on_draw(eng::Draw& d) {
   const double H = height(), top = y - H / 2;
   const bool full = open() || (out == 0 && eng::approx_eq(scale(), 1));
   eng::FontId fnt_message = a.need_font("fnt_message");
-  auto body = [&](eng::FontId font, double width) {
+  auto body = [&](eng::FontId font, double width) -> const std::string& {
     d.set_font(font);
-    return d.wrap(text, width);
+    return body_wrap_.wrap(d, text, width);
   };
   const double wrap_w = width() - 36;
   switch (type) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/object.h"
+#include "shell/text_util.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ class obj_panel : public eng::Object {
   void draw_type9(eng::Draw& d, double top);
   void draw_fun_fact(eng::Draw& d, double top);
   int hold_ = 0;
+  WrapCache body_wrap_, info_wrap_;
 };
 
 // Opens a panel unless one is open (then the request is dropped).

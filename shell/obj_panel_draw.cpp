@@ -15,20 +15,20 @@ constexpr eng::Color kRed{255, 0, 0};
 constexpr eng::Color kDarkBrown{101, 53, 10};
 
 // The ribbon on the panel's top edge with `info` on it; from the very first frame.
-void draw_ribbon(eng::Draw& d, const obj_panel& p, double top, double text_top) {
+void draw_ribbon(eng::Draw& d, const obj_panel& p, WrapCache& info, double top, double text_top) {
   const auto& a = d.assets();
   eng::SpriteId ribbon = a.need_sprite("spr_ribbon");
   d.sprite_ext(ribbon, 0, p.x, top, p.scale(), p.scale(), 0, eng::kWhite, 1);
   d.set_font(gs(p.rt()).fnt_white);
   d.set_color(eng::kWhite);
   d.set_align(eng::HAlign::Center, eng::VAlign::Top);
-  d.text(p.x, text_top, d.wrap(p.info, p.width() - 32));
+  d.text(p.x, text_top, info.wrap(d, p.info, p.width() - 32));
 }
 }  // namespace
 
 void obj_panel::draw_fun_fact(eng::Draw& d, double top) {
   const auto& a = d.assets();
-  draw_ribbon(d, *this, top, top);
+  draw_ribbon(d, *this, info_wrap_, top, top);
   eng::SpriteId big = a.need_sprite("spr_bigBox");
   const double bw = a.sprite_info(big).width;
   // The box goes under the heading plate, which reaches into its top edge.
@@ -43,12 +43,12 @@ void obj_panel::draw_fun_fact(eng::Draw& d, double top) {
   d.set_font(a.need_font("fnt_fact"));
   d.set_color(kBrown);
   d.set_align(eng::HAlign::Left, eng::VAlign::Top);
-  d.text(x - bw / 2 + 6, top + 120, d.wrap(text, width() - 36));
+  d.text(x - bw / 2 + 6, top + 120, body_wrap_.wrap(d, text, width() - 36));
 }
 
 void obj_panel::draw_type9(eng::Draw& d, double top) {
   const auto& a = d.assets();
-  draw_ribbon(d, *this, top, top - 5);
+  draw_ribbon(d, *this, info_wrap_, top, top - 5);
   if (!open()) return;
   eng::SpriteId big = a.need_sprite("spr_bigBox");
   const double bw = a.sprite_info(big).width, bh = a.sprite_info(big).height;
@@ -63,7 +63,7 @@ void obj_panel::draw_type9(eng::Draw& d, double top) {
     d.set_alpha(1);
   }
   d.set_align(eng::HAlign::Left, eng::VAlign::Top);
-  d.text(x - bw / 2 + 6, top + 100, d.wrap(text, width() - 36));
+  d.text(x - bw / 2 + 6, top + 100, body_wrap_.wrap(d, text, width() - 36));
 }
 
 void obj_panel::draw_type8(eng::Draw& d, double top) {

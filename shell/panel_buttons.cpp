@@ -46,11 +46,19 @@ void obj_cross::on_click() {
   close_panel(rt(), p && (p->type == 1 || p->type == 7));
 }
 
-void obj_next::on_create() { look(*this, "spr_btn_next", 0.8, 0.8, PressStyle::Highlight); }
+namespace {
+// No next level after the last one of a category (or the last lesson).
+bool at_last_level(eng::Runtime& rt) { return gs(rt).level == gs(rt).levels; }
+}  // namespace
+
+void obj_next::on_create() {
+  look(*this, "spr_btn_next", 0.8, 0.8, PressStyle::Highlight);
+  // Also at once, so it is not drawn in the frame the row appears.
+  if (at_last_level(rt())) destroy();
+}
 void obj_next::on_update() {
   obj_buttonPaused::on_update();
-  // No next level after the last one of a category (or the last lesson).
-  if (gs(rt()).level == gs(rt()).levels) destroy();
+  if (at_last_level(rt())) destroy();
 }
 void obj_next::on_click() {
   gs(rt()).level += 1;

@@ -45,10 +45,12 @@ void menu_start(eng::Runtime& rt) {
   rt.create<obj_info>(90, H - bar / 2);
   rt.create<obj_exit>(W - 90, H - bar / 2);
   // The top row: how to play and the two outside pages on the left, the music on the right.
-  rt.create<obj_help>(80, 80);
-  rt.create<obj_sendQuest>(200, 80);
-  rt.create<obj_fb_button>(320, 80);
-  rt.create<obj_music>(W - 80, 80);
+  // Low enough that a tooltip bubble above a button still fits on the screen.
+  const double row = 124;
+  rt.create<obj_help>(80, row);
+  rt.create<obj_sendQuest>(200, row);
+  rt.create<obj_fb_button>(320, row);
+  rt.create<obj_music>(W - 80, row);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/draw.h"
+
 namespace game {
 // Capital letters, as several texts are shown ("shown in capital letters").
 inline std::string upper(std::string_view s) {
@@ -10,4 +12,26 @@ inline std::string upper(std::string_view s) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return out;
 }
+
+// The last wrap of a text that is drawn every frame: wrapped again only when the text, the
+// current font or the width changes.
+class WrapCache {
+ public:
+  const std::string& wrap(const eng::Draw& d, std::string_view text, double width) {
+    if (!valid_ || d.font() != font_ || width != width_ || text != text_) {
+      text_.assign(text);
+      font_ = d.font();
+      width_ = width;
+      wrapped_ = d.wrap(text, width);
+      valid_ = true;
+    }
+    return wrapped_;
+  }
+
+ private:
+  std::string text_, wrapped_;
+  eng::FontId font_ = eng::kNone;
+  double width_ = 0;
+  bool valid_ = false;
+};
 }  // namespace game

@@ -48,7 +48,7 @@ void draw_introtext(eng::Draw& d, IntroBox& box, double x, double y, double glid
   if (eng::approx_eq(box.scale, box.set_size) && eng::approx_eq(box.box_x, x) &&
       eng::approx_eq(box.box_y, y)) {
     double width = d.assets().sprite_info(spr).width * box.set_size - 32;
-    d.text(box.box_x, box.box_y, d.wrap(text, width));
+    d.text(box.box_x, box.box_y, box.wrapped.wrap(d, text, width));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/draw.h"
 #include "engine/object.h"
+#include "shell/text_util.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ struct IntroBox {
   double box_x = 0, box_y = 0, scale = 0;
   double last_box_x = 0, last_box_y = 0, selisih_x = 0, selisih_y = 0, set_size = 0,
          box_diff = 0;
+  WrapCache wrapped;  // the text, wrapped to the box
 };
 
 // Stores the target, glide and size into `box`, draws the box at its current place and size,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/places.h"
+#include "shell/config.h"
 #include "shell/menu.h"
 #include "shell/obj_ctrlPause.h"
 #include "shell/screens.h"
@@ -207,6 +208,77 @@ TEST(Controller, BothNoticesInOneScreenStartGiveOnePanel) {
   EXPECT_TRUE(h.drew("MODE CHALLENGE TERBUKA!"));
   // The second notice's keys are written all the same: it is dropped, not queued.
   EXPECT_EQ(h.read_save("game_save.ini", "Mode", "Locked 2", 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The exit button drops its highlight only once no touch is held.
+TEST(Buttons, ExitKeepsItsHighlightUntilTheTouchIsLifted) {
+  Harness h;
+  h.start("rm_menu");
+  h.step(16);
+  eng::Object* exit = h.find("obj_exit");
+  ASSERT_NE(exit, nullptr);
+  h.press(360, 560);  // on nothing
+  h.move(exit->x, exit->y);
+  EXPECT_EQ(exit->image_index, 1);
+  h.move(360, 560);
+  EXPECT_EQ(exit->image_index, 1);
+  h.release();
+  EXPECT_EQ(exit->image_index, 0);
+  EXPECT_EQ(h.count("obj_panel"), 0);
+}
+
+// A shop item asked for on an earlier screen is gone with that screen.
+TEST(Controller, NoShopItemIsCarriedIntoANewScreen) {
+  Harness h;
+  h.start("rm_menu");
+  h.gs().item = h.find("obj_play");
+  ASSERT_NE(h.gs().item, nullptr);
+  h.rt().goto_screen(game::rm_mode);
+  h.step();
+  EXPECT_EQ(h.gs().item, nullptr);
+}
+
+// The credits climb one pixel a frame from the bottom edge, start again from the bottom once
+// they have passed -2 x (H - 390), and ignore touches; the back key returns to the menu.
+TEST(Credits, ScrollWithoutEndAndOnlyTheBackKeyLeaves) {
+  Harness h;
+  h.start("rm_credit");
+  eng::Object* c = h.find("obj_scrolling_credit");
+  ASSERT_NE(c, nullptr);
+  const double H = eng::kLayoutHeight;
+  EXPECT_DOUBLE_EQ(c->x, eng::kLayoutWidth / 2.0);
+  const double y1 = c->y;  // after the first frame
+  EXPECT_DOUBLE_EQ(y1, H - 1);
+  h.tap(360, 640);
+  EXPECT_EQ(h.screen(), "rm_credit");
+  EXPECT_DOUBLE_EQ(c->y, y1 - 2);
+  h.step(static_cast<int>(3 * H - 780) - 3);
+  EXPECT_DOUBLE_EQ(c->y, -2 * (H - 390));  // at the top after 3H - 780 frames
+  h.step(2);
+  EXPECT_DOUBLE_EQ(c->y, H - 1);  // and climbing from the bottom again
+  h.key(eng::kKeyBack);
+  EXPECT_EQ(h.screen(), "rm_menu");
+}
+
+// The two outside pages open whether or not the device is online; the game stays put.
+TEST(Links, SendQuestionAndSocialPageOpenTheirPagesOffline) {
+  test::HarnessOptions o;
+  o.online = false;
+  Harness h(o);
+  h.start("rm_menu");
+  h.step(16);
+  for (const char* b : {"obj_sendQuest", "obj_fb_button"}) {
+    ASSERT_TRUE(h.tap(b)) << b;
+    EXPECT_EQ(h.screen(), "rm_menu") << b;
+  }
+  const auto& urls = h.backend().services().opened_urls;
+  ASSERT_EQ(urls.size(), 2u);
+  EXPECT_EQ(urls[0], game::credits().send_question_url);
+  EXPECT_EQ(urls[1], game::credits().social_page_url);
 }
 
 }  // namespace

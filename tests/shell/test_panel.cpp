@@ -161,3 +161,82 @@ TEST(PanelButtons, NextLevelLeavesTheRowAtTheLastLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level-end panel of a category's last level never shows a next-level button, not even
+// in the frame its row appears.
+TEST(PanelButtons, NoNextLevelButtonIsEverDrawnAtTheLastLevel) {
+  Harness h;
+  h.start("rm_l18");
+  h.gs().level = 2;
+  h.gs().levels = 2;
+  message_box(h.rt(), "", 5, 0, 0, "hiburan", 0);
+  bool row = false;
+  for (int frame = 0; frame < 14; ++frame) {
+    h.step();
+    row = row || !h.sprites("spr_btn_restart").empty();
+    EXPECT_TRUE(h.sprites("spr_btn_next").empty()) << "frame " << frame;
+  }
+  EXPECT_TRUE(row);
+}
+
+// The result panel's row: level list in the middle, retry left and main menu right, each
+// three quarters of a button's width plus 4 pixels from it; switched off (frame 3) from the
+// first frame it is drawn, except in the Time Trial lesson.
+TEST(PanelButtons, ResultRowSpacingAndSwitchedOffFromItsFirstFrame) {
+  struct Case {
+    const char* screen;
+    int frame;
+  };
+  for (const Case& c : {Case{"rm_stat", 3}, Case{"rm_t2_1", 0}}) {
+    Harness h;
+    h.start(c.screen);
+    message_box(h.rt(), "", 9, 0, 0, "STATISTIC", 0);
+    int drawn = 0;
+    for (int frame = 0; frame < 14; ++frame) {
+      h.step();
+      for (const char* s : {"spr_btn_restart", "spr_btn_levels", "spr_btn_home"})
+        for (const auto& d : h.sprites(s)) {
+          ++drawn;
+          EXPECT_EQ(d.frame, c.frame) << c.screen << " " << s << " frame " << frame;
+        }
+    }
+    EXPECT_GT(drawn, 0) << c.screen;
+    const auto* p = h.first<obj_panel>();
+    const auto* retry = h.first<game::obj_restart>();
+    const auto* list = h.first<game::obj_level_select>();
+    const auto* home = h.first<game::obj_mainmenu>();
+    ASSERT_TRUE(p && retry && list && home) << c.screen;
+    const double gap =
+        h.rt().assets().sprite_info(h.rt().assets().need_sprite("spr_btn_levels")).width * 3 / 4 +
+        4;
+    EXPECT_DOUBLE_EQ(list->x, p->x) << c.screen;
+    EXPECT_DOUBLE_EQ(retry->x, p->x - gap) << c.screen;
+    EXPECT_DOUBLE_EQ(home->x, p->x + gap) << c.screen;
+    EXPECT_DOUBLE_EQ(retry->y, list->y);
+    EXPECT_DOUBLE_EQ(home->y, list->y);
+  }
+}
+
+// The level-end panel's body is put in right after the panel has opened; the panel shows
+// whatever its text is now.
+TEST(Panel, BodyFollowsItsTextWhenItChanges) {
+  Harness h;
+  h.start("rm_l18");
+  h.gs().level = 1;
+  h.gs().levels = 2;
+  message_box(h.rt(), "", 5, 0, 0, "hiburan", 0);
+  h.step(10);
+  auto* p = h.first<obj_panel>();
+  ASSERT_NE(p, nullptr);
+  p->text = "Wayang kulit berasal dari Jawa.";
+  h.step();
+  EXPECT_TRUE(h.drew("Wayang kulit berasal dari Jawa."));
+  p->text = "Angklung dibuat dari bambu.";
+  h.step();
+  EXPECT_TRUE(h.drew("Angklung dibuat dari bambu."));
+  EXPECT_FALSE(h.drew("Wayang kulit"));
+}
+
+}  // namespace

@@ -33,7 +33,9 @@ TEST(Tooltip, BubbleNearTheRightEdgeShiftsLeftKeepingItsPointer) {
       if (auto* s = std::get_if<eng::ShapeDraw>(&call))
         pointer = pointer || (s->shape == eng::Shape::Triangle && s->x1 == x);
     EXPECT_TRUE(pointer) << x;
-    if (x == 360) EXPECT_EQ(t->x, 360);  // no shift where it fits
+    if (x == 360) {
+      EXPECT_EQ(t->x, 360);  // no shift where it fits
+    }
   }
 }
 
@@ -61,6 +63,34 @@ TEST(Tooltip, IntroTextOnlyWhenTheBoxHasSettled) {
     EXPECT_EQ(h.drew("Ketuk kotak jawaban"), c.text) << c.box_x << "," << c.box_y << " " << c.scale;
     EXPECT_EQ(box.last_box_x, 300);
     EXPECT_EQ(box.selisih_x, 40);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every tooltip bubble of the main menu, box and text, lies on the screen while pressed.
+TEST(Tooltip, MenuBubblesStayOnScreen) {
+  Harness h;
+  h.start("rm_menu");
+  h.step(16);
+  const int n = h.count("obj_buttonInfo");
+  ASSERT_GT(n, 0);
+  for (int i = 0; i < n; ++i) {
+    eng::Object* b = h.find("obj_buttonInfo", i);
+    h.press(b->x, b->y);
+    int boxes = 0;
+    for (const auto& call : h.backend().canvas().last_frame())
+      if (auto* s = std::get_if<eng::ShapeDraw>(&call); s && s->shape == eng::Shape::RoundRect) {
+        ++boxes;
+        EXPECT_GE(std::min(s->y1, s->y2), 0) << b->type_name();
+        EXPECT_GE(std::min(s->x1, s->x2), 0) << b->type_name();
+        EXPECT_LE(std::max(s->x2, s->x1), eng::kLayoutWidth) << b->type_name();
+      }
+    EXPECT_EQ(boxes, 2) << b->type_name();  // filled, then outlined
+    h.move(360, 560);
+    h.release();
   }
 }
 
