@@ -14,9 +14,10 @@
 namespace game {
 
 namespace {
-// Objects that keep running while a panel holds the screen.
-constexpr std::string_view kRunWhilePaused[] = {"obj_panel", "obj_buttonPaused", "obj_bonus_draw",
-                                                "obj_scoring", "obj_touch"};
+// Objects that keep running while a panel holds the screen. The fade belongs to the change of
+// screen, not to the screen: a notice opening as the menu fades in must not stop it half-way.
+constexpr std::string_view kRunWhilePaused[] = {"obj_panel",   "obj_buttonPaused", "obj_bonus_draw",
+                                                "obj_scoring", "obj_touch",        "obj_fade"};
 }  // namespace
 
 obj_ctrlPause::~obj_ctrlPause() {

@@ -5,12 +5,16 @@
 #include "engine/draw.h"
 
 namespace game {
-// Capital letters, as several texts are shown ("shown in capital letters").
+// Capital letters, as several texts are shown ("shown in capital letters"), accented Latin
+// letters included ("Pokémon" reads "POKÉMON").
 inline std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
+  std::u32string t = eng::to_u32(s);
+  for (char32_t& c : t) {
+    if (c >= U'a' && c <= U'z') c -= 0x20;
+    else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c -= 0x20;  // à..þ, not ÷
+    else if (c == 0xFF) c = 0x178;                               // ÿ
+  }
+  return eng::to_utf8(t);
 }
 
 // The last wrap of a text that is drawn every frame: wrapped again only when the text, the

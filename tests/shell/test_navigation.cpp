@@ -282,3 +282,21 @@ TEST(Links, SendQuestionAndSocialPageOpenTheirPagesOffline) {
 }
 
 }  // namespace
+
+namespace {
+
+// A notice that opens on the menu while it fades in from the splash lets the fade finish.
+TEST(Splash, FadeRunsOnUnderAnUnlockNotice) {
+  test::Harness h;
+  h.write_save("game_save.ini", "Tutorial", "Time Trial 2", 1);
+  h.boot();
+  while (h.screen() == "rm_splash") h.step();
+  EXPECT_EQ(h.count("obj_panel"), 1);
+  h.step(20);
+  int fades = 0;  // frozen objects hide from queries: look at every object
+  h.rt().visit_all([&](eng::Object& o) { fades += o.is_a("obj_fade"); });
+  EXPECT_EQ(fades, 0);
+  EXPECT_TRUE(h.drew("MODE TIME TRIAL TERBUKA!"));
+}
+
+}  // namespace

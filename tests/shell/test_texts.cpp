@@ -77,3 +77,8 @@ TEST(Texts, NoticeAndCreditsFitTheScreen) {
   for (const char* head : {"Programmer", "Sound Engineer", "Game Documenter", "Published By:"})
     EXPECT_LE(m.width(h.gs().fnt_white, head), eng::kLayoutWidth - 40) << head;
 }
+
+TEST(Texts, CapitalsIncludeAccentedLetters) {
+  EXPECT_EQ(game::upper("Dalam Pok\xC3\xA9mon, ya?"), "DALAM POK\xC3\x89MON, YA?");
+  EXPECT_EQ(game::upper("12 \xC3\xB7 3"), "12 \xC3\xB7 3");  // no capital division sign
+}
