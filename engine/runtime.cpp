@@ -191,6 +191,7 @@ void Runtime::step(const InputState& input, bool present) {
   if (end_requested_) {
     phase([](Object& o) { o.on_game_end(); });
     ended_ = true;
+    platform_.services->end_program();
     return;
   }
   if (next_screen_ >= 0) change_screen(next_screen_);

@@ -27,6 +27,8 @@ class Services {
   // A fresh, unpredictable seed for the random source (the headless fake is seeded itself,
   // so scripted runs repeat).
   virtual unsigned entropy() = 0;
+  // The game has ended (the exit question's Yes): the program closes.
+  virtual void end_program() = 0;
 };
 
 }  // namespace eng

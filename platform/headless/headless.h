@@ -46,6 +46,7 @@ class FakeServices final : public eng::Services {
   bool ads_can_show() override { return ads != AdsState::None; }
   void ads_show() override;
   unsigned entropy() override { return static_cast<unsigned>(seed_source.irandom(0x7fffffff)); }
+  void end_program() override { program_ended = true; }
 
   // Where notices go (the runtime's async queue).
   std::function<void(eng::AsyncEvent)> post;
@@ -59,6 +60,7 @@ class FakeServices final : public eng::Services {
   std::string ads_game_id;
   bool ads_test_mode = true;
   int videos_shown = 0;
+  bool program_ended = false;
   eng::Random seed_source{12345};
 };
 

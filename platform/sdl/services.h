@@ -38,6 +38,8 @@ class DeviceServices final : public eng::Services {
   bool ads_can_show() override;
   void ads_show() override;
   unsigned entropy() override;
+  // The loop returns once the game has ended, and main() with it; nothing more to do here.
+  void end_program() override {}
 
   // Looks for a rumble device; otherwise the first haptic effect does, once.
   void open_haptics();

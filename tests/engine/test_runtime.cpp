@@ -224,8 +224,10 @@ TEST(Runtime, EndGameRunsGameEndAndStopsStepping) {
   w.rt->create<Probe>(0, 0, &w, "p");
   w.rt->end_game();
   EXPECT_FALSE(w.rt->ended());
+  EXPECT_FALSE(w.services.program_ended);
   w.step();
   EXPECT_TRUE(w.rt->ended());
+  EXPECT_TRUE(w.services.program_ended);
   w.log.clear();
   w.step();
   EXPECT_TRUE(w.log.empty());
