@@ -1,6 +1,7 @@
 #include "tools/scenario/scenario.h"
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "persistence/ini_store.h"
@@ -165,6 +166,9 @@ class Runner {
     if (cmd == "shot") {
       if (!need(1, 1)) return usage("shot FILE.png");
       std::string err;
+      std::error_code ec;
+      auto folder = std::filesystem::path(a[1]).parent_path();
+      if (!folder.empty()) std::filesystem::create_directories(folder, ec);
       if (!d_.screenshot(a[1], &err)) return "could not write " + a[1] + ": " + err;
       return {};
     }
