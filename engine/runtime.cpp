@@ -60,25 +60,6 @@ void Runtime::collect_destroyed() {
   pending_.erase(std::remove_if(pending_.begin(), pending_.end(), dead), pending_.end());
 }
 
-std::vector<Object*> Runtime::live() const {
-  std::vector<Object*> out;
-  out.reserve(objects_.size() + pending_.size());
-  for (const auto& o : objects_)
-    if (!o->destroyed_ && !o->frozen_) out.push_back(o.get());
-  for (const auto& o : pending_)
-    if (!o->destroyed_ && !o->frozen_) out.push_back(o.get());
-  return out;
-}
-
-std::vector<Object*> Runtime::all() const {
-  std::vector<Object*> out;
-  for (const auto& o : objects_)
-    if (!o->destroyed_) out.push_back(o.get());
-  for (const auto& o : pending_)
-    if (!o->destroyed_) out.push_back(o.get());
-  return out;
-}
-
 Object* Runtime::first_named(std::string_view type, int nth) const {
   Object* found = nullptr;
   visit_live([&](Object& o) {

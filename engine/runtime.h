@@ -122,12 +122,9 @@ class Runtime {
   // By the game's type name (derived types included), for tools and tests.
   Object* first_named(std::string_view type, int nth = 0) const;
   int count_named(std::string_view type) const;
-  // Live objects: not destroyed and not frozen. Frozen objects are out of play entirely.
-  std::vector<Object*> live() const;
-  // Every object, frozen ones included, not destroyed.
-  std::vector<Object*> all() const;
 
-  // Calls `fn` on each live object, joined ones first, until it returns true. Allocates nothing.
+  // Calls `fn` on each live object (not destroyed, not frozen: frozen objects are out of play),
+  // joined ones first, until it returns true. Allocates nothing.
   template <typename F>
   void visit_live(F&& fn) const {
     for (const auto* list : {&objects_, &pending_})

@@ -33,9 +33,11 @@ inline void open_run(Harness& h, int mode, int pilihan, int hint3 = 0, int hint4
 
 // The box, also while a panel holds it frozen.
 inline obj_questBox2* box(Harness& h) {
-  for (eng::Object* o : h.rt().all())
-    if (auto* b = dynamic_cast<obj_questBox2*>(o)) return b;
-  return nullptr;
+  obj_questBox2* found = nullptr;
+  h.rt().visit_all([&](eng::Object& o) {
+    if (!found) found = dynamic_cast<obj_questBox2*>(&o);
+  });
+  return found;
 }
 
 inline game::obj_panel* panel(Harness& h, int type) {
