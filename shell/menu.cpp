@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime.h"
+#include "shell/config.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
 #include "shell/obj_panel.h"
@@ -59,7 +60,7 @@ void obj_logo::on_draw(eng::Draw& d) {
   d.set_color({130, 56, 21});
   d.set_alpha(image_alpha);
   d.set_align(eng::HAlign::Center, eng::VAlign::Top);
-  d.text(x, y - s.yorigin + s.height + 8, notice_line());
+  d.text(x, y - s.yorigin + s.height + 8, credits().notice);
 }
 
 void obj_play::on_create() {

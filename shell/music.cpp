@@ -1,6 +1,5 @@
 #include "shell/music.h"
 
-#include "shell/config.h"
 #include "shell/game_state.h"
 #include "shell/save.h"
 
@@ -17,7 +16,5 @@ void stop_menu_music(eng::Runtime& rt) {
   eng::SoundId bgm = rt.assets().need_sound("snd_bgm");
   if (rt.sound().is_playing(bgm)) rt.sound().stop(bgm);
 }
-
-std::string notice_line() { return credits().notice; }
 
 }  // namespace game

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "engine/runtime.h"
 
 namespace game {
@@ -8,6 +6,4 @@ namespace game {
 void start_menu_music(eng::Runtime& rt, bool reread_setting);
 // Play screens: the menu track stops.
 void stop_menu_music(eng::Runtime& rt);
-// The one-line notice under the studio's logo.
-std::string notice_line();
 }  // namespace game
