@@ -22,13 +22,6 @@ void Runtime::goto_screen(int index) {
   if (index >= 0 && index < screen_count()) next_screen_ = index;
 }
 
-std::string Runtime::save_path(std::string_view file) const {
-  std::string p = platform_.save_dir;
-  if (!p.empty() && p.back() != '/') p.push_back('/');
-  p.append(file);
-  return p;
-}
-
 void Runtime::adopt(std::unique_ptr<Object> obj, double x, double y) {
   obj->rt_ = this;
   obj->id_ = next_id_++;

@@ -156,7 +156,6 @@ class Runtime {
   Draw& draw() { return draw_; }
   Random& random() { return random_; }
   const std::string& save_dir() const { return platform_.save_dir; }
-  std::string save_path(std::string_view file) const;
   void post_async(AsyncEvent e) { async_.push_back(e); }
   long frame() const { return frame_; }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "persistence/ini_store.h"
+#include "persistence/save_files.h"
 
 namespace test {
 
@@ -122,17 +123,17 @@ bool Harness::playing(std::string_view sound) {
 
 double Harness::read_save(std::string_view file, std::string_view section, std::string_view key,
                           double def) {
-  return store::read_value(save_dir_ + "/" + std::string(file), section, key, def);
+  return store::read_value(store::save_path(save_dir_, file), section, key, def);
 }
 
 bool Harness::has_save(std::string_view file, std::string_view section, std::string_view key) {
-  store::IniFile f(save_dir_ + "/" + std::string(file));
+  store::IniFile f(store::save_path(save_dir_, file));
   return f.has(section, key);
 }
 
 void Harness::write_save(std::string_view file, std::string_view section, std::string_view key,
                          double value) {
-  store::write_value(save_dir_ + "/" + std::string(file), section, key, value);
+  store::write_value(store::save_path(save_dir_, file), section, key, value);
 }
 
 }  // namespace test

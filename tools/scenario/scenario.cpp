@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "persistence/ini_store.h"
+#include "persistence/save_files.h"
 
 namespace scenario {
 
@@ -262,7 +263,7 @@ class Runner {
       if (a.size() != 6) return usage("expect save FILE SECTION KEY VALUE");
       double want = 0;
       if (!to_double(a[5], &want)) return usage("expect save FILE SECTION KEY VALUE (a number)");
-      store::IniFile file(save_dir_ + "/" + a[2]);
+      store::IniFile file(store::save_path(save_dir_, a[2]));
       if (!file.has(a[3], a[4])) return "no key [" + a[3] + "] " + a[4] + " in " + a[2];
       double got = file.read(a[3], a[4], 0);
       if (std::fabs(got - want) > 1e-9) {
@@ -326,7 +327,7 @@ Result run(const std::vector<Line>& lines, const std::string& save_dir,
     }
   }
   for (const auto& s : setup.saves) {
-    store::IniFile file(save_dir + "/" + s.file);
+    store::IniFile file(store::save_path(save_dir, s.file));
     file.write(s.section, s.key, s.value);
     if (!file.close()) return Result{false, "could not write " + s.file + " in " + save_dir};
   }
