@@ -1,0 +1,23 @@
+# Runs the spelling check over the fixture: it must fail and name exactly the misspelled words
+# of the shown texts, and none of the words of code, comments or placeholders.
+execute_process(COMMAND ${CHECKER} --root ${FIXTURE} --allow ${FIXTURE}/allowed.txt
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(status EQUAL 0)
+  message(FATAL_ERROR "the check passed a fixture with misspellings:\n${out}")
+endif()
+string(REGEX MATCHALL "\n  [^ \n]+  [^\n]*" lines "${out}")
+set(words "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^\n  ([^ ]+)  .*" "\\1" word "${line}")
+  list(APPEND words ${word})
+endforeach()
+set(expected inginn kembalii layarr panjnag)
+if(NOT words STREQUAL expected)
+  message(FATAL_ERROR "expected the unknown words ${expected}, got ${words}:\n${out}${err}")
+endif()
+if(NOT out MATCHES "layarr  shell/screen.cpp:6: \"Sentuh layarr untuk mulai!\"")
+  message(FATAL_ERROR "an unknown word must name its file, line and text:\n${out}")
+endif()
+if(NOT out MATCHES "kembalii  shell/screen.cpp:10: \"Tekan tombol kembalii\"")
+  message(FATAL_ERROR "adjacent literals must be read as one text:\n${out}")
+endif()
