@@ -1,6 +1,8 @@
 #include "persistence/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,13 +44,33 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
+std::filesystem::path parent_folder(const std::string& path) {
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
 // Makes the rename itself durable. A folder that cannot be synced does not undo the rename,
 // which has happened either way, so this is best effort.
 void sync_parent_folder(const std::string& path) {
-  std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (folder.empty()) folder = std::filesystem::path(".");
-  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Fd dir(::open(parent_folder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+// A write killed before its rename leaves its temporary file behind; on a full phone that is
+// space the next write needs. Only plain files go: whatever else holds such a name is not ours.
+void remove_stale_temporaries(const std::string& path) {
+  const std::string prefix = std::filesystem::path(path).filename().string() + ".tmp";
+  const std::filesystem::path folder = parent_folder(path);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix)) continue;
+    const std::string stale = (folder / name).string();
+    struct stat info {};
+    if (::lstat(stale.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(stale.c_str());
+  }
+  ::closedir(dir);
 }
 
 }  // namespace
@@ -79,10 +101,13 @@ FileBytes read_file_prefix(const std::string& path, std::size_t limit) {
 
 bool replace_file(const std::string& path, std::string_view bytes) {
   if (path.empty()) return false;
-  const std::string temp = path + ".tmp";
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+  remove_stale_temporaries(path);
+  // mkostemp makes a name no entry holds yet, and opens it exclusively.
+  std::string temp = path + ".tmp-XXXXXX";
+  Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
   if (fd.get() < 0) return false;
-  const bool stored = write_all(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.close() &&
+  const bool stored = ::fchmod(fd.get(), 0644) == 0 && write_all(fd.get(), bytes) &&
+                      ::fsync(fd.get()) == 0 && fd.close() &&
                       ::rename(temp.c_str(), path.c_str()) == 0;
   if (!stored) {
     ::unlink(temp.c_str());

@@ -15,9 +15,12 @@ struct FileBytes {
 // pipe) reads as empty.
 FileBytes read_file_prefix(const std::string& path, std::size_t limit);
 
-// Writes `bytes` to "<path>.tmp", flushes it to the disk and renames it over `path`, so that a
-// crash or power loss leaves either the old or the new file. On failure the old file is left as
-// it was and the temporary file is removed.
+// Writes `bytes` to a temporary file beside `path` with a name of its own ("<path>.tmp-XXXXXX"),
+// flushes it to the disk and renames it over `path`, so that a crash or power loss leaves either
+// the old or the new file. Leftover temporary files of `path` (from a write that was killed) are
+// removed first when they are plain files; a folder or link of such a name is left alone and,
+// the name being new for every write, cannot block it. On failure the old file is left as it
+// was and the temporary file is removed.
 bool replace_file(const std::string& path, std::string_view bytes);
 
 }  // namespace store

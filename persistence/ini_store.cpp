@@ -1,15 +1,73 @@
 #include "persistence/ini_store.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <utility>
 
 #include "persistence/file_io.h"
 
 namespace store {
+namespace {
+
+// The values whose write failed, by file, in the order they were first written; one table for
+// the whole process, since the game's handlers open and close a file for every use.
+struct HeldWrites {
+  std::map<std::string, std::vector<detail::Change>, std::less<>> by_path;
+  std::uint64_t generation = 0;
+  bool writing_out = false;  // write_out_held() is storing them
+};
+
+HeldWrites& held() {
+  static HeldWrites table;
+  return table;
+}
+
+// "dir//a.ini" and "dir/./a.ini" are one file.
+std::string held_name(const std::string& path) {
+  return std::filesystem::path(path).lexically_normal().string();
+}
+
+const std::vector<detail::Change>* held_for(const std::string& path) {
+  HeldWrites& h = held();
+  if (h.by_path.empty()) return nullptr;
+  const auto it = h.by_path.find(held_name(path));
+  return it == h.by_path.end() ? nullptr : &it->second;
+}
+
+void hold(const std::string& path, std::vector<detail::Change>& changes) {
+  if (changes.empty()) return;
+  HeldWrites& h = held();
+  std::vector<detail::Change>& kept = h.by_path[held_name(path)];
+  for (detail::Change& c : changes) {
+    auto same = [&](const detail::Change& k) { return k.section == c.section && k.key == c.key; };
+    if (auto it = std::find_if(kept.begin(), kept.end(), same); it != kept.end())
+      it->value = std::move(c.value);
+    else
+      kept.push_back(std::move(c));
+  }
+  changes.clear();
+  ++h.generation;
+}
+
+void release(const std::string& path) {
+  HeldWrites& h = held();
+  if (h.by_path.empty()) return;
+  if (h.by_path.erase(held_name(path)) > 0) ++h.generation;
+}
+
+}  // namespace
+
+std::uint64_t held_generation() { return held().generation; }
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
   const FileBytes file = read_file_prefix(path_, kMaxFileBytes);
   doc_ = IniDocument::parse(file.bytes, file.cut);
+  if (const std::vector<detail::Change>* values = held_for(path_)) {
+    for (const detail::Change& c : *values) doc_.set(c.section, c.key, c.value);
+    holds_ = true;
+  }
 }
 
 IniFile::~IniFile() {
@@ -45,16 +103,19 @@ bool IniFile::has(std::string_view section, std::string_view key) const {
 bool IniFile::write(std::string_view section, std::string_view key, double value) {
   std::optional<std::string> text = format_number(value);
   if (!text || !is_storable_section(section) || !is_storable_key(key)) return false;
-  if (doc_.set(section, key, std::move(*text))) {
+  if (doc_.set(section, key, *text)) {
+    changes_.push_back({std::string(section), std::string(key), std::move(*text)});
+    dirty_ = true;
+    closed_ = false;
+  } else if (holds_) {
+    // The held values go out with this write, even one that changes nothing of its own.
     dirty_ = true;
     closed_ = false;
   }
   return true;
 }
 
-bool IniFile::close() {
-  closed_ = true;
-  if (!dirty_) return true;
+bool IniFile::store_text() {
   std::string text = doc_.serialize();
   if (text.size() > kMaxFileBytes) {
     // Text we could not read back whole would cost the values at its end; what goes first is
@@ -63,9 +124,41 @@ bool IniFile::close() {
     text = doc_.serialize();
     if (text.size() > kMaxFileBytes) return false;
   }
-  if (!replace_file(path_, text)) return false;
+  return replace_file(path_, text);
+}
+
+bool IniFile::close() {
+  closed_ = true;
+  if (!dirty_) return true;
+  if (!store_text()) {
+    hold(path_, changes_);
+    holds_ = true;
+    return false;
+  }
+  // The file now has everything this object read, the held values included.
   dirty_ = false;
+  changes_.clear();
+  if (holds_) release(path_);
+  holds_ = false;
+  write_out_held();
   return true;
+}
+
+// A write has just been stored, so the storage works again: the values held for the other files
+// go out now rather than waiting for a write of their own (the music switch may not be touched
+// again for weeks).
+void IniFile::write_out_held() {
+  HeldWrites& h = held();
+  if (h.by_path.empty() || h.writing_out) return;
+  h.writing_out = true;
+  std::vector<std::string> paths;
+  for (const auto& entry : h.by_path) paths.push_back(entry.first);
+  for (const std::string& path : paths) {
+    IniFile file(path);
+    file.dirty_ = file.holds_;
+    file.close();
+  }
+  h.writing_out = false;
 }
 
 double read_value(const std::string& path, std::string_view section, std::string_view key,

@@ -2,18 +2,33 @@
 // The game's key-value store in the INI form. Every use is one handler: open, read or write,
 // close. Values are numbers; every read names its own default.
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "persistence/ini_document.h"
 
 namespace store {
 
+namespace detail {
+struct Change {
+  std::string section;
+  std::string key;
+  std::string value;
+};
+}  // namespace detail
+
 // One INI-form file. Reading is done by the constructor; writes stay in memory until close().
+//
+// A write that could not be stored (full or read-only storage) is held by the store for the
+// rest of the process: every later IniFile of that path reads it over what the disk has, and it
+// goes out with the next close() that stores anything, of that path or any other. The game thus
+// plays on with the values it holds, and nothing is lost once the storage works again.
 class IniFile {
  public:
-  // Reads `path`; a missing or unreadable file is an empty file. A damaged file yields every
-  // value that still parses (see ini_document.h for what survives).
+  // Reads `path`, then the values held for it; a missing or unreadable file is an empty file. A
+  // damaged file yields every value that still parses (see ini_document.h for what survives).
   explicit IniFile(std::string path);
   // Closes the file if close() was not called since the last write.
   ~IniFile();
@@ -32,22 +47,30 @@ class IniFile {
   // for names that would not read back as given; the game's own names always pass.
   bool write(std::string_view section, std::string_view key, double value);
 
-  // Stores the file if anything changed, atomically: a temporary file in the same folder is
-  // flushed to the disk and renamed over the old one. False when it could not be stored; the old
-  // file is then intact and this object keeps answering reads with the written values, and a
-  // later close() tries again.
+  // Stores the file if anything was written (and, when values are held for it, after any write
+  // at all), atomically: a temporary file in the same folder is flushed to the disk and renamed
+  // over the old one. False when it could not be stored; the old file is then intact, the
+  // written values are held (see above), and a later close() of this object tries again.
   bool close();
 
   const std::string& path() const { return path_; }
 
  private:
   const std::string* value_text(std::string_view section, std::string_view key) const;
+  bool store_text();
+  static void write_out_held();
 
   std::string path_;
   IniDocument doc_;
+  std::vector<detail::Change> changes_;  // written since the last close(), not yet held
+  bool holds_ = false;           // the store held values for this path when it was opened
   bool dirty_ = false;
   bool closed_ = false;
 };
+
+// Counts every change to the held values of any file, so that a view that caches what a file
+// holds can tell a change that never reached the disk.
+std::uint64_t held_generation();
 
 // Open, read one value, close.
 double read_value(const std::string& path, std::string_view section, std::string_view key,

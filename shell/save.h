@@ -33,7 +33,8 @@ inline int read_flag(eng::Runtime& rt, std::string_view file, std::string_view s
 
 // Tells whether a save file may have changed since the last look, so a draw that must show
 // what is stored reads the file again only then. Every store write renames a fresh file into
-// place, which changes the file's identity even within one clock tick.
+// place, which changes the file's identity even within one clock tick; a write that could not
+// be stored changes the store's held values instead.
 class SaveStamp {
  public:
   bool changed(const std::string& path) {
@@ -41,6 +42,7 @@ class SaveStamp {
     Key now{};
     if (::stat(path.c_str(), &st) == 0)
       now = {true, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    now.held = store::held_generation();
     if (seen_ && now == last_) return false;
     seen_ = true;
     last_ = now;
@@ -54,6 +56,7 @@ class SaveStamp {
     off_t size = 0;
     time_t sec = 0;
     long nsec = 0;
+    std::uint64_t held = 0;
     bool operator==(const Key&) const = default;
   };
   bool seen_ = false;
