@@ -97,11 +97,10 @@ void obj_ctrlPause::on_timer(int i) {
 
 void obj_ctrlPause::on_screen_start() { capture(); }
 
-void obj_ctrlPause::on_update() {
+void obj_ctrlPause::follow_pause() {
   eng::Runtime& r = rt();
-  GameState& g = gs(r);
   eng::SoundId unroll = r.assets().need_sound("snd_unroll");
-  if (g.paused == 1) {
+  if (gs(r).paused == 1) {
     r.visit_all([&](eng::Object& o) {
       if (&o == this) return;
       bool keep = false;
@@ -113,8 +112,13 @@ void obj_ctrlPause::on_update() {
   } else {
     if (r.sound().is_paused(unroll)) r.sound().resume(unroll);
     r.visit_all([&](eng::Object& o) { r.unfreeze(o); });
-    if (spr == eng::kNone) capture();
   }
+}
+
+void obj_ctrlPause::on_update() {
+  eng::Runtime& r = rt();
+  follow_pause();
+  if (gs(r).paused == 0 && spr == eng::kNone) capture();
   if (act != 0) {
     int action = act;
     act = 0;  // carried out once

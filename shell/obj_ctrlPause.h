@@ -19,6 +19,10 @@ class obj_ctrlPause : public eng::Object {
 
   // Takes a new picture of the screen for the backdrop of the next panel.
   void capture();
+  // Freezes the screen while `paused` is 1 (all but the panel and the objects it needs), frees
+  // it otherwise. Run every frame, and by the panel the moment it opens or goes, so that no
+  // frame draws a half-frozen screen.
+  void follow_pause();
 
   int set = 0;
   int set2 = 0;

@@ -38,6 +38,9 @@ void obj_panel::on_create() {
   image_xscale = image_yscale = 0.1;
   depth = -1000;
   gs(rt()).paused = 1;
+  // Objects that would still act or draw later in this frame freeze now, or this frame would
+  // show them undimmed over the dimmed picture.
+  if (auto* c = rt().first<obj_ctrlPause>()) c->follow_pause();
 }
 
 bool obj_panel::open() const { return out == 0 && eng::approx_ge(scale(), 1); }
@@ -159,6 +162,9 @@ void obj_panel::on_update() {
       destroy();
       g.paused = 0;
       if (auto* c = r.first<obj_ctrlPause>()) {
+        // Freed at once: the controller ran before the panel in this frame, and a screen still
+        // frozen would draw nothing of itself but the background.
+        c->follow_pause();
         if (g.Y == 1) {
           c->act = c->set;
           g.Y = 0;

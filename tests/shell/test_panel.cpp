@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <set>
+
 #include "shell/obj_ctrlPause.h"
 #include "shell/obj_panel.h"
 #include "shell/panel_buttons.h"
@@ -237,6 +241,75 @@ TEST(Panel, BodyFollowsItsTextWhenItChanges) {
   h.step();
   EXPECT_TRUE(h.drew("Angklung dibuat dari bambu."));
   EXPECT_FALSE(h.drew("Wayang kulit"));
+}
+
+}  // namespace
+
+namespace {
+
+bool is_dim(const eng::DrawCall& call) {
+  auto* s = std::get_if<eng::ShapeDraw>(&call);
+  return s && s->color == eng::kBlack && std::abs(s->alpha - 0.3) < 1e-9;
+}
+
+std::multiset<eng::SpriteId> sprites_of(const std::vector<eng::DrawCall>& frame) {
+  std::multiset<eng::SpriteId> out;
+  for (const auto& call : frame)
+    if (auto* s = std::get_if<eng::SpriteDraw>(&call)) out.insert(s->sprite);
+  return out;
+}
+
+// A dialog opened and closed through the game's own objects, watched frame by frame: in the
+// frame it opens nothing of the screen is drawn over the dimmed picture, only the panel; in the
+// frame it goes the screen is drawn whole, as in the frame after.
+TEST(Panel, NoFrameShowsTheScreenHalfDimmedOrMissing) {
+  struct Case {
+    const char* screen;
+    std::function<void(Harness&)> ask;  // input held for one frame that opens the panel
+  };
+  const Case cases[] = {
+      {"rm_menu", [](Harness& h) { h.backend().input().key_down(eng::kKeyBack); }},
+      {"rm_submode",
+       [](Harness& h) {
+         eng::Object* card = h.find("obj_submode");
+         ASSERT_NE(card, nullptr);
+         h.backend().input().touch_down(0, card->x, card->y);
+       }},
+      {"rm_t1_1", [](Harness& h) { h.backend().input().key_down(eng::kKeyBack); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    Harness h;
+    h.start(c.screen);
+    h.step(30);
+    c.ask(h);
+    int frames = 0;
+    for (; h.count("obj_panel") == 0 && frames < 20; ++frames) {
+      h.step();
+      h.backend().input().key_up(eng::kKeyBack);
+      const auto& finger = h.backend().input().state().touch[0];
+      if (finger.held) h.backend().input().touch_up(0, finger.x, finger.y);
+    }
+    ASSERT_EQ(h.count("obj_panel"), 1);
+    const auto& opening = h.backend().canvas().last_frame();
+    auto dim = std::find_if(opening.begin(), opening.end(), is_dim);
+    ASSERT_NE(dim, opening.end());
+    const eng::SpriteId panel = h.backend().assets().sprite("spr_panel");
+    for (auto it = dim + 1; it != opening.end(); ++it) {
+      auto* s = std::get_if<eng::SpriteDraw>(&*it);
+      EXPECT_TRUE(s && s->sprite == panel) << "drawn over the dimmed picture at call "
+                                           << (it - opening.begin());
+    }
+
+    h.step(10);
+    ASSERT_TRUE(h.tap("obj_cross"));
+    for (frames = 0; h.count("obj_panel") == 1 && frames < 20; ++frames) h.step();
+    ASSERT_EQ(h.count("obj_panel"), 0);
+    const std::vector<eng::DrawCall> closing = h.backend().canvas().last_frame();
+    EXPECT_TRUE(std::none_of(closing.begin(), closing.end(), is_dim));
+    h.step();
+    EXPECT_EQ(sprites_of(closing), sprites_of(h.backend().canvas().last_frame()));
+  }
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ double on_disk(const Harness& h, std::string_view file, std::string_view section
                std::string_view key) {
   std::ifstream in(store::save_path(h.save_dir(), file), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::string* text = store::IniDocument::parse(bytes).find(section, key);
+  const store::IniDocument doc = store::IniDocument::parse(bytes);
+  const std::string* text = doc.find(section, key);
   return text ? store::parse_number(*text).value_or(-2) : -1;
 }
 

@@ -20,8 +20,14 @@ TEST(TimeText, WholeMinutesOrSecondsWithHundredths) {
 TEST(Clock, FullTimeStartsOnlyAfterTheInstructionPanel) {
   Harness h;
   open_run(h, 0, 0);
-  ASSERT_TRUE(step_until(h, [&] { return panel(h, 8) != nullptr; }));
-  EXPECT_TRUE(h.drew("1:0"));
+  // The full time is on screen as the panel opens; from then on it shows in the backdrop.
+  bool shown = false;
+  ASSERT_TRUE(step_until(h, [&] {
+    if (panel(h, 8) != nullptr) return true;
+    shown = h.drew("1:0");
+    return false;
+  }));
+  EXPECT_TRUE(shown);
   h.step(300);  // the panel waits for a touch; the clock waits with it
   EXPECT_EQ(box(h)->timer, 60 * F);
   EXPECT_EQ(box(h)->count_stop, -1);
@@ -49,8 +55,14 @@ TEST(Clock, CountsLogicFramesOnly) {
 TEST(Clock, PartTimeRefillsEveryQuestionAndATimeOutCountsAsWrong) {
   Harness h;
   open_run(h, 1, 0);
-  ASSERT_TRUE(step_until(h, [&] { return panel(h, 8) != nullptr; }));
-  EXPECT_TRUE(h.drew("7.0"));
+  // The full time is on screen as the panel opens; from then on it shows in the backdrop.
+  bool shown = false;
+  ASSERT_TRUE(step_until(h, [&] {
+    if (panel(h, 8) != nullptr) return true;
+    shown = h.drew("7.0");
+    return false;
+  }));
+  EXPECT_TRUE(shown);
   start_clock(h);
   auto* b = box(h);
   // Let the first question run out.
