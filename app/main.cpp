@@ -29,10 +29,30 @@ class BackendDriver final : public scenario::Driver {
   void step() override { b_->step(); }
   void start(int screen) override { game::start(b_->runtime(), screen); }
   bool screenshot(const std::string& path, std::string* error) override;
+  void set_device(int day, bool online, const std::string& ads) override;
 
  private:
   std::unique_ptr<B> b_;
 };
+
+headless::AdsState ads_state(const std::string& s) {
+  if (s == "none") return headless::AdsState::None;
+  if (s == "skip") return headless::AdsState::Skip;
+  return headless::AdsState::Ready;
+}
+
+template <>
+void BackendDriver<headless::Backend>::set_device(int day, bool online, const std::string& ads) {
+  auto& s = b_->services();
+  s.day = day;
+  s.online = online;
+  s.ads = ads_state(ads);
+}
+
+template <>
+void BackendDriver<sdl::Backend>::set_device(int day, bool online, const std::string& ads) {
+  if (auto* f = b_->services().fake()) *f = sdl::FakeDevice{f->seed, day, online, ads, f->kind};
+}
 
 template <>
 bool BackendDriver<headless::Backend>::screenshot(const std::string& path, std::string*) {
@@ -45,11 +65,6 @@ bool BackendDriver<sdl::Backend>::screenshot(const std::string& path, std::strin
   return b_->screenshot(path, error);
 }
 
-headless::AdsState ads_state(const std::string& s) {
-  if (s == "none") return headless::AdsState::None;
-  if (s == "skip") return headless::AdsState::Skip;
-  return headless::AdsState::Ready;
-}
 
 int run_script(const app::Options& o) {
   std::ifstream in(o.script);

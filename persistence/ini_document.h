@@ -46,6 +46,13 @@ class IniDocument {
   // Creates the section and key as needed; true when the stored text changed. The caller checks
   // the names with is_storable_section/is_storable_key first.
   bool set(std::string_view section, std::string_view key, std::string value);
+  // Calls fn(section, key, value) for every key of every readable section, in file order.
+  template <typename F>
+  void visit(F&& fn) const {
+    for (const auto& section : sections_)
+      if (section.readable)
+        for (const auto& e : section.entries) fn(section.name, e.key, e.value);
+  }
   // Drops what no read can use (blocks outside a readable section, values that are not
   // numbers), for when the kept text would not fit under kMaxFileBytes.
   void drop_unreadable();

@@ -54,6 +54,8 @@ class DeviceServices final : public eng::Services {
   const std::vector<int>& haptics() const { return haptics_; }
   const std::string& ads_game_id() const { return ads_game_id_; }
   bool ads_test_mode() const { return ads_test_mode_; }
+  // A script changing the fake device while the game runs; null on a real device.
+  FakeDevice* fake() { return fake_ ? &*fake_ : nullptr; }
 
  private:
   bool offline_;

@@ -6,6 +6,7 @@
 
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
+#include "tools/soak/invariants.h"
 
 namespace scenario {
 
@@ -90,8 +91,11 @@ bool to_double(const std::string& s, double* out) {
 }
 
 bool is_setup(const std::string& cmd) {
-  return cmd == "set-save" || cmd == "day" || cmd == "online" || cmd == "ads" || cmd == "seed";
+  return cmd == "set-save" || cmd == "day" || cmd == "online" || cmd == "ads" || cmd == "seed" ||
+         cmd == "check-invariants";
 }
+
+}  // namespace
 
 // Runs the commands after setup; each returns an empty string when it held.
 class Runner {
@@ -164,6 +168,11 @@ class Runner {
       }
       return {};
     }
+    if (cmd == "frame") {
+      if (std::string why = frame(a); !why.empty()) return why;
+      d_.step();
+      return {};
+    }
     if (cmd == "shot") {
       if (!need(1, 1)) return usage("shot FILE.png");
       std::string err;
@@ -179,6 +188,39 @@ class Runner {
 
  private:
   static std::string usage(const std::string& form) { return "usage: " + form; }
+
+  // The events of one frame: "down F X Y", "move F X Y", "up F", "key CODE", "keyup CODE",
+  // "double" (a double tap), in any number and order. Recorded sessions replay with it.
+  std::string frame(const std::vector<std::string>& a) {
+    const std::string form = "usage: frame [down F X Y | move F X Y | up F | key CODE | keyup CODE | double]...";
+    int f = 0, code = 0;
+    double x = 0, y = 0;
+    for (std::size_t k = 1; k < a.size();) {
+      const std::string& ev = a[k];
+      auto left = a.size() - k - 1;
+      if ((ev == "down" || ev == "move") && left >= 3 && finger(a[k + 1], &f) &&
+          to_double(a[k + 2], &x) && to_double(a[k + 3], &y)) {
+        if (ev == "down") d_.input().touch_down(f, x, y);
+        else d_.input().touch_move(f, x, y);
+        k += 4;
+      } else if (ev == "up" && left >= 1 && finger(a[k + 1], &f)) {
+        const auto& t = d_.input().state().touch[f];
+        d_.input().touch_up(f, t.x, t.y);
+        k += 2;
+      } else if ((ev == "key" || ev == "keyup") && left >= 1 && to_int(a[k + 1], &code) &&
+                 code >= 0 && code < eng::kKeyCount) {
+        if (ev == "key") d_.input().key_down(code);
+        else d_.input().key_up(code);
+        k += 2;
+      } else if (ev == "double") {
+        d_.input().secondary();
+        k += 1;
+      } else {
+        return form;
+      }
+    }
+    return {};
+  }
 
   bool finger(const std::string& s, int* f) {
     return to_int(s, f) && *f >= 0 && *f < eng::kTouchPoints;
@@ -293,51 +335,121 @@ class Runner {
   std::string where_;
 };
 
+// Checks the invariants after every frame of the driver it wraps; the first break is kept.
+class CheckedDriver final : public Driver {
+ public:
+  CheckedDriver(std::unique_ptr<Driver> d, const std::string& save_dir)
+      : d_(std::move(d)), inv_(save_dir) {
+    inv_.begin(d_->runtime());
+  }
+  eng::Runtime& runtime() override { return d_->runtime(); }
+  eng::InputQueue& input() override { return d_->input(); }
+  eng::RecordingCanvas& canvas() override { return d_->canvas(); }
+  void step() override {
+    d_->step();
+    if (broken_.empty()) broken_ = inv_.check(d_->runtime());
+  }
+  void start(int screen) override {
+    d_->start(screen);
+    inv_.begin(d_->runtime());
+  }
+  void set_device(int day, bool online, const std::string& ads) override {
+    d_->set_device(day, online, ads);
+  }
+  bool screenshot(const std::string& path, std::string* error) override {
+    return d_->screenshot(path, error);
+  }
+  // What broke, once, with the frame it broke in.
+  std::string take_broken() {
+    std::string b = std::move(broken_);
+    broken_.clear();
+    return b.empty() ? b : "invariant broken in frame " + std::to_string(d_->runtime().frame()) +
+                               ": " + b;
+  }
+
+ private:
+  std::unique_ptr<Driver> d_;
+  soak::Invariants inv_;
+  std::string broken_;
+};
+
+namespace {
+
+// Reads one setup line into `setup`; an empty string when it held.
+std::string read_setup(const Line& l, Setup* setup) {
+  const auto& a = l.args;
+  int v = 0;
+  if (a[0] == "set-save") {
+    double value = 0;
+    if (a.size() != 5 || !to_double(a[4], &value)) return "usage: set-save FILE SECTION KEY VALUE";
+    setup->saves.push_back({a[1], a[2], a[3], value});
+  } else if (a[0] == "day") {
+    if (a.size() != 2 || !to_int(a[1], &v) || v < 1 || v > 31) return "usage: day 1..31";
+    setup->day = v;
+  } else if (a[0] == "online") {
+    if (a.size() != 2 || (a[1] != "0" && a[1] != "1")) return "usage: online 0|1";
+    setup->online = a[1] == "1";
+  } else if (a[0] == "ads") {
+    if (a.size() != 2 || (a[1] != "ready" && a[1] != "none" && a[1] != "skip"))
+      return "usage: ads ready|none|skip";
+    setup->ads = a[1];
+  } else if (a[0] == "check-invariants") {
+    if (a.size() != 1) return "usage: check-invariants";
+    setup->invariants = true;
+  } else if (a[0] == "seed") {
+    if (a.size() != 2 || !to_int(a[1], &v) || v < 0) return "usage: seed N";
+    setup->seed = static_cast<unsigned>(v);
+  }
+  return {};
+}
+
+// The device may change while the game runs; saves and the seed are fixed before it starts.
+bool is_device(const std::string& cmd) { return cmd == "day" || cmd == "online" || cmd == "ads"; }
+
 }  // namespace
+
+Session::Session(std::string save_dir, DriverFactory make_driver)
+    : save_dir_(std::move(save_dir)), make_driver_(std::move(make_driver)) {}
+
+Session::~Session() = default;
+
+std::string Session::exec(const Line& l) {
+  const std::string& cmd = l.args[0];
+  if (!driver_ && is_setup(cmd)) return read_setup(l, &setup_);
+  if (is_device(cmd)) {
+    if (std::string why = read_setup(l, &setup_); !why.empty()) return why;
+    if (driver_) driver_->set_device(setup_.day, setup_.online, setup_.ads);
+    return {};
+  }
+  if (is_setup(cmd)) return cmd + " belongs before the first command";
+  if (!driver_) {
+    for (const auto& s : setup_.saves) {
+      store::IniFile file(store::save_path(save_dir_, s.file));
+      file.write(s.section, s.key, s.value);
+      if (!file.close()) return "could not write " + s.file + " in " + save_dir_;
+    }
+    driver_ = make_driver_(setup_);
+    if (setup_.invariants) {
+      auto c = std::make_unique<CheckedDriver>(std::move(driver_), save_dir_);
+      checked_ = c.get();
+      driver_ = std::move(c);
+    }
+    runner_ = std::make_unique<Runner>(*driver_, save_dir_);
+  }
+  std::string why = runner_->exec(l);
+  if (why.empty() && checked_) why = checked_->take_broken();
+  return why;
+}
+
+Driver* Session::driver() { return driver_.get(); }
 
 Result run(const std::vector<Line>& lines, const std::string& save_dir,
            const DriverFactory& make_driver) {
-  Setup setup;
-  std::size_t i = 0;
-  auto fail = [](const Line& l, const std::string& why) {
-    return Result{false, "line " + std::to_string(l.number) + ": " + l.text + "\n  " + why};
-  };
-  for (; i < lines.size() && is_setup(lines[i].args[0]); ++i) {
-    const Line& l = lines[i];
-    const auto& a = l.args;
-    int v = 0;
-    if (a[0] == "set-save") {
-      double value = 0;
-      if (a.size() != 5 || !to_double(a[4], &value))
-        return fail(l, "usage: set-save FILE SECTION KEY VALUE");
-      setup.saves.push_back({a[1], a[2], a[3], value});
-    } else if (a[0] == "day") {
-      if (a.size() != 2 || !to_int(a[1], &v) || v < 1 || v > 31) return fail(l, "usage: day 1..31");
-      setup.day = v;
-    } else if (a[0] == "online") {
-      if (a.size() != 2 || (a[1] != "0" && a[1] != "1")) return fail(l, "usage: online 0|1");
-      setup.online = a[1] == "1";
-    } else if (a[0] == "ads") {
-      if (a.size() != 2 || (a[1] != "ready" && a[1] != "none" && a[1] != "skip"))
-        return fail(l, "usage: ads ready|none|skip");
-      setup.ads = a[1];
-    } else if (a[0] == "seed") {
-      if (a.size() != 2 || !to_int(a[1], &v) || v < 0) return fail(l, "usage: seed N");
-      setup.seed = static_cast<unsigned>(v);
-    }
-  }
-  for (const auto& s : setup.saves) {
-    store::IniFile file(store::save_path(save_dir, s.file));
-    file.write(s.section, s.key, s.value);
-    if (!file.close()) return Result{false, "could not write " + s.file + " in " + save_dir};
-  }
-  std::unique_ptr<Driver> driver = make_driver(setup);
-  Runner runner(*driver, save_dir);
-  for (std::size_t k = i; k < lines.size(); ++k) {
-    const Line& l = lines[k];
-    if (is_setup(l.args[0])) return fail(l, l.args[0] + " belongs before the first command");
-    std::string why = runner.exec(l);
-    if (!why.empty()) return fail(l, why);
+  Session session(save_dir, make_driver);
+  for (const Line& l : lines) {
+    std::string why = session.exec(l);
+    if (!why.empty())
+      return Result{false, "line " + std::to_string(l.number) + ": " + l.text + "\n  " + why};
   }
   return {};
 }

@@ -34,6 +34,8 @@ class Driver {
   virtual void step() = 0;
   // A fresh game start, straight onto `screen`.
   virtual void start(int screen) = 0;
+  // The scripted device changed while the game runs (day, network, video outcome).
+  virtual void set_device(int day, bool online, const std::string& ads) = 0;
   // Writes the last frame as PNG; false with a reason when it cannot.
   virtual bool screenshot(const std::string& path, std::string* error) = 0;
 };
@@ -49,6 +51,7 @@ struct Setup {
     double value;
   };
   std::vector<SaveValue> saves;
+  bool invariants = false;  // check the game's invariants after every frame
 };
 
 // Makes the backend once the setup is known (the save values are already written).
@@ -57,6 +60,29 @@ using DriverFactory = std::function<std::unique_ptr<Driver>(const Setup&)>;
 struct Result {
   bool ok = true;
   std::string message;  // for a failing line: its number, the line and what was found
+};
+
+class Runner;
+class CheckedDriver;
+
+// A script run line by line, for tools that write the script as they play it.
+class Session {
+ public:
+  Session(std::string save_dir, DriverFactory make_driver);
+  ~Session();
+  // Runs one line: setup lines until the first other command, which starts the game. An empty
+  // string when the line held, else what was found.
+  std::string exec(const Line& line);
+  // The game, once the first command after setup has started it.
+  Driver* driver();
+
+ private:
+  std::string save_dir_;
+  DriverFactory make_driver_;
+  Setup setup_;
+  std::unique_ptr<Driver> driver_;
+  CheckedDriver* checked_ = nullptr;
+  std::unique_ptr<Runner> runner_;
 };
 
 // Runs the script. `save_dir` is where the game keeps its files during the run.
