@@ -1,0 +1,73 @@
+// The soak's invariants: each break is seen, and normal play breaks none.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "shell/obj_panel.h"
+#include "tests/support/harness.h"
+#include "tools/soak/invariants.h"
+
+namespace {
+
+struct Break {
+  const char* name;
+  std::function<void(test::Harness&)> act;
+  const char* expected;  // part of the message
+};
+
+class InvariantBreaks : public ::testing::TestWithParam<Break> {};
+
+TEST_P(InvariantBreaks, AreReported) {
+  test::Harness h;
+  h.write_save("game_save.ini", "Hints", "Hint1", 2);
+  h.write_save("game_save.ini", "Hints", "Hint2", -4);  // damaged before the game started
+  h.start("rm_menu");
+  soak::Invariants inv(h.save_dir());
+  inv.begin(h.rt());
+  h.step();
+  ASSERT_EQ(inv.check(h.rt()), "");
+  GetParam().act(h);
+  h.step();
+  EXPECT_NE(inv.check(h.rt()).find(GetParam().expected), std::string::npos)
+      << inv.check(h.rt());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Soak, InvariantBreaks,
+    ::testing::Values(
+        Break{"flag", [](test::Harness& h) { h.gs().answered = 2; }, "answered = 2"},
+        Break{"category", [](test::Harness& h) { h.gs().category = "sports"; }, "category"},
+        Break{"coins", [](test::Harness& h) { h.gs().coin = -1; }, "coin = -1"},
+        Break{"gains", [](test::Harness& h) { h.gs().get = {0, -1, 0, 0}; }, "below 0"},
+        Break{"negative_write",
+              [](test::Harness& h) { h.write_save("game_save.ini", "Hints", "Hint1", -1); },
+              "stored below 0"},
+        Break{"two_panels",
+              [](test::Harness& h) {
+                h.rt().create<game::obj_panel>(360, 640);
+                h.rt().create<game::obj_panel>(360, 640);
+              },
+              "2 message panels"},
+        Break{"left_object",
+              [](test::Harness& h) {
+                h.rt().first_named("obj_play")->persistent = true;
+                h.rt().goto_screen(h.rt().screen_index("rm_mode"));
+              },
+              "obj_play of the screen left"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Soak, DamageFoundIsNotABreakAndLostKeysAre) {
+  test::Harness h;
+  h.write_save("game_save.ini", "Hints", "Hint2", -4);
+  h.write_save("dat.sav", "pg", "coin", 3);
+  h.start("rm_menu");
+  soak::Invariants inv(h.save_dir());
+  inv.begin(h.rt());
+  h.step(30);
+  EXPECT_EQ(inv.check(h.rt()), "");
+  std::remove((h.save_dir() + "/dat.sav").c_str());
+  h.step();
+  EXPECT_NE(inv.check(h.rt()).find("dat.sav lost [pg] coin"), std::string::npos);
+}
+
+}  // namespace
