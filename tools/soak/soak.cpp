@@ -114,7 +114,11 @@ std::vector<std::pair<std::string, double>> played_through() {
     const int done = count - 1;  // all but the last solved
     v.push_back({"game_save.ini Levels " + cat, done});
     for (int l = 2; l <= done + 1; ++l) {
-      const std::string key = "\"" + std::to_string(l) + " " + cat + "\"";
+      std::string key = "\"";
+      key += std::to_string(l);
+      key += ' ';
+      key += cat;
+      key += '"';
       v.push_back({"game_save.ini Levels " + key, 1});
       v.push_back({"game_save.ini \"Got Hint\" " + key, 1});
     }
