@@ -19,6 +19,7 @@ struct SpriteDraw {
   // Part of the frame, in frame pixels; a width of -1 means the whole frame. The part is
   // placed with its top-left corner at (x, y), ignoring the origin.
   int part_left = 0, part_top = 0, part_width = -1, part_height = -1;
+  friend bool operator==(const SpriteDraw&, const SpriteDraw&) = default;
 };
 
 struct TextDraw {
@@ -32,6 +33,7 @@ struct TextDraw {
   double alpha = 1;
   double xscale = 1, yscale = 1;
   double angle = 0;
+  friend bool operator==(const TextDraw&, const TextDraw&) = default;
 };
 
 enum class Shape { Rect, RoundRect, Triangle, Line };
@@ -44,6 +46,7 @@ struct ShapeDraw {
   double width = 1;   // lines and outlines
   Color color = kWhite;
   double alpha = 1;
+  friend bool operator==(const ShapeDraw&, const ShapeDraw&) = default;
 };
 
 class Canvas {

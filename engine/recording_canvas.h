@@ -14,6 +14,7 @@ namespace eng {
 struct ImageDraw {
   ImageId image = kNone;
   double x = 0, y = 0, xscale = 1, yscale = 1, alpha = 1;
+  friend bool operator==(const ImageDraw&, const ImageDraw&) = default;
 };
 
 using DrawCall = std::variant<SpriteDraw, TextDraw, ShapeDraw, ImageDraw>;

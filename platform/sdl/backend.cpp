@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/sdl/redraw.h"
+
 namespace sdl {
 namespace {
 
@@ -85,9 +87,11 @@ Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& set
   if (!renderer_) fail(std::string("cannot make a renderer: ") + SDL_GetError());
 
   sdl_canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), assets_);
-  if (!sdl_canvas_->load(&error)) fail("cannot load assets: " + error);
   sdl_canvas_->set_show_window(!o.offscreen);
-  canvas_ = std::make_unique<eng::RecordingCanvas>(*sdl_canvas_);
+  if (!sdl_canvas_->load(&error)) fail("cannot load assets: " + error);
+  saver_ = std::make_unique<eng::FrameSaver>(*sdl_canvas_);
+  sdl_canvas_->set_redraw([this] { saver_->replay(*sdl_canvas_); });
+  canvas_ = std::make_unique<eng::RecordingCanvas>(*saver_);
   canvas_->set_recording(o.offscreen);  // scripts and tests search what was drawn
   // Offscreen runs are scripts and tests: the logical model is all they hear.
   sound_ = std::make_unique<MixerSound>(assets_, !o.offscreen);
@@ -129,9 +133,13 @@ bool Backend::screenshot(const std::string& path, std::string* error) {
 }
 
 void Backend::poll_events() {
+  // In a window the renderer's logical size already maps events into the layout.
+  auto viewport = [&](int ww, int wh) {
+    return sdl_canvas_->shows_window() ? Viewport{} : Viewport::letterbox(ww, wh);
+  };
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_.get(), &ww, &wh);
-  Viewport vp = Viewport::letterbox(ww, wh);
+  Viewport vp = viewport(ww, wh);
   const std::uint64_t now_ms = SDL_GetTicks64();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -145,16 +153,23 @@ void Backend::poll_events() {
         continue;
       case SDL_APP_DIDENTERFOREGROUND:
         suspend(false);
+        saver_->invalidate();
         continue;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          vp = Viewport::letterbox(e.window.data1, e.window.data2);
-        if ((e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-             e.window.event == SDL_WINDOWEVENT_EXPOSED) &&
-            !card_.showing())
-          sdl_canvas_->show_again();
+          vp = viewport(e.window.data1, e.window.data2);
         break;
       default:
+        break;
+    }
+    switch (redraw_after(e)) {
+      case Redraw::Textures:
+        sdl_canvas_->textures_lost();
+        [[fallthrough]];
+      case Redraw::Frame:
+        saver_->invalidate();
+        break;
+      case Redraw::None:
         break;
     }
     translator_.translate(e, vp, now_ms, card_.showing() ? card_input_ : input_);
@@ -211,8 +226,9 @@ bool Backend::iterate() {
   return !runtime_->ended();
 }
 
-int Backend::run_realtime() {
-  while (iterate()) {
+int Backend::run_realtime(std::uint64_t max_ms) {
+  const std::uint64_t until = max_ms ? SDL_GetTicks64() + max_ms : 0;
+  while (iterate() && (!until || SDL_GetTicks64() < until)) {
     if (suspended_) {
       SDL_Delay(50);
       continue;
@@ -239,7 +255,7 @@ void Backend::close_video(eng::AsyncKind outcome) {
   for (int code = 0; code < eng::kKeyCount; ++code)
     if (s.key_held[code]) input_.key_up(code);
   runtime_->post_async({outcome});
-  sdl_canvas_->show_again();
+  saver_->invalidate();  // the card covered the window
 }
 
 void Backend::draw_video(std::uint64_t now_ms) {

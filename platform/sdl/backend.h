@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame_saver.h"
 #include "engine/recording_canvas.h"
 #include "engine/runtime.h"
 #include "platform/sdl/ad_card.h"
@@ -57,6 +58,8 @@ class Backend {
   DeviceServices& services() { return *services_; }
   const eng::Assets& assets() const { return assets_; }
   SdlCanvas& sdl_canvas() { return *sdl_canvas_; }
+  // Unchanged frames are neither drawn nor presented; off, every frame is (for comparing).
+  eng::FrameSaver& frame_saver() { return *saver_; }
   SDL_Renderer* renderer() const { return renderer_.get(); }
   bool video_showing() const { return card_.showing(); }
 
@@ -69,14 +72,17 @@ class Backend {
   // (60 a second), the last one presented. False once the game has ended or the window
   // has closed. Never blocks, so a browser frame callback can drive it.
   bool iterate();
-  // The desktop loop around iterate(); sleeps while ahead. Returns the exit status.
-  int run_realtime();
+  // The desktop loop around iterate(); sleeps while ahead. Returns the exit status. With
+  // `max_ms` it also returns after that long (benchmarks).
+  int run_realtime(std::uint64_t max_ms = 0);
+  // Takes the window's and the system's events: input for the next frame, redraws the
+  // window asks for, closing.
+  void poll_events();
 
  private:
   // Catch-up after a stall: at most this many frames in one turn; older time is dropped.
   static constexpr int kMaxCatchUp = 5;
 
-  void poll_events();
   void open_video();
   void close_video(eng::AsyncKind outcome);
   void draw_video(std::uint64_t now_ms);
@@ -87,6 +93,7 @@ class Backend {
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<SdlCanvas> sdl_canvas_;
+  std::unique_ptr<eng::FrameSaver> saver_;
   std::unique_ptr<eng::RecordingCanvas> canvas_;
   std::unique_ptr<MixerSound> sound_;
   std::unique_ptr<DeviceServices> services_;

@@ -1,6 +1,7 @@
 #include "platform/sdl/canvas.h"
 
 #include <unistd.h>
+
 #include <cstdio>
 
 #include <SDL_image.h>
@@ -10,7 +11,6 @@
 #include <numbers>
 #include <unordered_map>
 
-#include "platform/sdl/viewport.h"
 
 namespace sdl {
 namespace {
@@ -77,21 +77,40 @@ bool SdlCanvas::load(std::string* error) {
     seen.emplace(key, id);
   }
   if (!text_.load(error)) return false;
-  for (auto& f : frames_) {
-    f = make_frame_texture(error);
-    if (!f) return false;
-    SDL_SetTextureBlendMode(f.get(), SDL_BLENDMODE_NONE);
+  if (show_window_) {
+    // SDL scales and letterboxes the layout as it draws: no frame-sized copy per frame.
+    SDL_RenderSetLogicalSize(renderer_, eng::kLayoutWidth, eng::kLayoutHeight);
+  } else {
+    for (auto& f : frames_) {
+      f = make_frame_texture(error);
+      if (!f) return false;
+      SDL_SetTextureBlendMode(f.get(), SDL_BLENDMODE_NONE);
+    }
   }
   // Subtract needs a blend the software renderer does not have; test for it once.
   subtract_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
                                          SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
                                          SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-  if (SDL_SetRenderDrawBlendMode(renderer_, subtract_) != 0 ||
-      SDL_SetTextureBlendMode(frames_[0].get(), subtract_) != 0)
+  TexturePtr probe(
+      SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  if (!probe || SDL_SetRenderDrawBlendMode(renderer_, subtract_) != 0 ||
+      SDL_SetTextureBlendMode(probe.get(), subtract_) != 0)
     subtract_ = SDL_BLENDMODE_INVALID;
-  SDL_SetTextureBlendMode(frames_[0].get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   return true;
+}
+
+void SdlCanvas::textures_lost() {
+  for (Strip& st : strips_) st.chunks.clear(), st.tried = false;
+  textures_.clear();
+  text_.clear();
+  for (TexturePtr& image : images_) image.reset();
+  overlay_.reset();
+  if (!show_window_)
+    for (auto& f : frames_) {
+      f = make_frame_texture(nullptr);
+      if (f) SDL_SetTextureBlendMode(f.get(), SDL_BLENDMODE_NONE);
+    }
 }
 
 bool SdlCanvas::load_strip(int id, std::string* error) {
@@ -206,39 +225,56 @@ void SdlCanvas::flush(SDL_Texture* texture, bool opaque) {
 }
 
 void SdlCanvas::begin_frame() {
-  SDL_SetRenderTarget(renderer_, frames_[drawing_].get());
+  SDL_SetRenderTarget(renderer_, show_window_ ? nullptr : frames_[drawing_].get());
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  SDL_RenderClear(renderer_);  // the whole window: the letterbox bars too
   set_blend(eng::BlendMode::Normal);
 }
 
 void SdlCanvas::end_frame() {
-  shown_ = drawing_;
-  drawing_ ^= 1;
   ++presented_;
   text_.end_frame();
-  show(frames_[shown_].get());
-}
-
-void SdlCanvas::show(SDL_Texture* frame) {
-  if (!show_window_) {
-    SDL_RenderFlush(renderer_);  // the frame is complete, drawn now rather than later
+  if (show_window_) {
+    SDL_RenderPresent(renderer_);
     return;
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  Viewport vp = Viewport::letterbox(w, h);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect to{vp.x, vp.y, vp.w, vp.h};
-  SDL_RenderCopy(renderer_, frame, nullptr, &to);
-  SDL_RenderPresent(renderer_);
+  shown_ = drawing_;
+  drawing_ ^= 1;
+  SDL_RenderFlush(renderer_);  // the frame is complete, drawn now rather than later
 }
 
-void SdlCanvas::show_again() { show(frames_[shown_].get()); }
+TexturePtr SdlCanvas::render_presented() {
+  TexturePtr t(SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET,
+                                 eng::kLayoutWidth, eng::kLayoutHeight));
+  if (!t) return t;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, t.get());
+  if (show_window_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_BlendMode blend = blend_;
+    const bool invert = invert_colors_;
+    set_blend(eng::BlendMode::Normal);
+    if (redraw_) redraw_();
+    blend_ = blend, invert_colors_ = invert;
+  } else {
+    SDL_RenderCopy(renderer_, frames_[shown_].get(), nullptr, nullptr);
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  return t;
+}
 
 void SdlCanvas::begin_overlay() {
+  if (show_window_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    set_blend(eng::BlendMode::Normal);
+    if (redraw_) redraw_();
+    set_blend(eng::BlendMode::Normal);
+    return;
+  }
   if (!overlay_) {
     overlay_ = make_frame_texture(nullptr);
     if (overlay_) SDL_SetTextureBlendMode(overlay_.get(), SDL_BLENDMODE_NONE);
@@ -250,15 +286,23 @@ void SdlCanvas::begin_overlay() {
 
 void SdlCanvas::end_overlay() {
   text_.end_frame();
-  show(overlay_ ? overlay_.get() : frames_[drawing_].get());
+  if (show_window_)
+    SDL_RenderPresent(renderer_);
+  else
+    SDL_RenderFlush(renderer_);
 }
 
 SurfacePtr SdlCanvas::read_frame() {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, eng::kLayoutWidth, eng::kLayoutHeight, 32,
                                               SDL_PIXELFORMAT_RGBA32));
   if (!s) return s;
+  TexturePtr redrawn;
+  if (show_window_) {
+    redrawn = render_presented();
+    if (!redrawn) return nullptr;
+  }
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, frames_[shown_].get());
+  SDL_SetRenderTarget(renderer_, redrawn ? redrawn.get() : frames_[shown_].get());
   int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
   SDL_SetRenderTarget(renderer_, previous);
   if (rc != 0) s.reset();
@@ -328,14 +372,8 @@ void SdlCanvas::sprite(const eng::SpriteDraw& d) {
 }
 
 eng::ImageId SdlCanvas::capture_screen() {
-  TexturePtr t(SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET,
-                                 eng::kLayoutWidth, eng::kLayoutHeight));
+  TexturePtr t = render_presented();
   if (!t) return eng::kNone;
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, t.get());
-  SDL_RenderCopy(renderer_, frames_[shown_].get(), nullptr, nullptr);
-  SDL_SetRenderTarget(renderer_, previous);
-  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
   auto free_slot = std::find(images_.begin(), images_.end(), nullptr);
   if (free_slot != images_.end()) {
     *free_slot = std::move(t);

@@ -1,11 +1,13 @@
 #pragma once
-// The real renderer: every frame is drawn into a 720x1280 texture, then shown letterboxed
-// in the window. Sprites, text, shapes and captured pictures all go through
-// SDL_RenderGeometry, so rotation, mirroring, tint, opacity and gradients need no special
-// cases.
+// The real renderer. In a window every frame is drawn straight into it at the window's size,
+// SDL's logical size keeping the 720x1280 layout letterboxed; offscreen it is drawn into a
+// 720x1280 texture that screenshots read. Sprites, text, shapes and captured pictures all go
+// through SDL_RenderGeometry, so rotation, mirroring, tint, opacity and gradients need no
+// special cases.
 #include <SDL.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +21,8 @@ namespace sdl {
 class SdlCanvas final : public eng::Canvas {
  public:
   SdlCanvas(SDL_Renderer* renderer, const eng::Assets& assets);
-  // Loads every sprite strip and font and makes the frame textures. False with the file
-  // and the problem named.
+  // Checks every sprite strip, opens every font and makes the frame textures. False with
+  // the file and the problem named. Call set_show_window first.
   bool load(std::string* error);
 
   void begin_frame() override;
@@ -38,13 +40,18 @@ class SdlCanvas final : public eng::Canvas {
   // presented frame (the video stand-in covers the game this way).
   void begin_overlay();
   void end_overlay();
-  // Shows the presented frame again, e.g. after the window changed size.
-  void show_again();
   // The presented frame as RGBA32 pixels, 720x1280; null when it cannot be read.
   SurfacePtr read_frame();
+  // Every texture is gone with the renderer's device: strips and text are made again as they
+  // are drawn, captures are lost.
+  void textures_lost();
 
   // Offscreen nobody looks at the window: frames are drawn and kept, never shown.
   void set_show_window(bool on) { show_window_ = on; }
+  bool shows_window() const { return show_window_; }
+  // In a window the presented frame is not kept: this draws it again into the current target
+  // (captures, the video card over the game, screenshots need it).
+  void set_redraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
   SDL_Renderer* renderer() const { return renderer_; }
   TextCache& text_cache() { return text_; }
   long frames_presented() const { return presented_; }
@@ -86,7 +93,8 @@ class SdlCanvas final : public eng::Canvas {
   void rect_shape(const eng::ShapeDraw& d, SDL_Color c);
   void round_rect_shape(const eng::ShapeDraw& d, SDL_Color c);
   void line_shape(double x1, double y1, double x2, double y2, double width, SDL_Color c);
-  void show(SDL_Texture* frame);
+  // The presented frame, drawn again into a new 720x1280 texture.
+  TexturePtr render_presented();
 
   SDL_Renderer* renderer_;
   const eng::Assets& assets_;
@@ -107,6 +115,7 @@ class SdlCanvas final : public eng::Canvas {
   SDL_BlendMode subtract_ = SDL_BLENDMODE_INVALID;
   long presented_ = 0;
   bool show_window_ = true;
+  std::function<void()> redraw_;
 };
 
 }  // namespace sdl

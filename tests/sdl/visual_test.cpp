@@ -318,9 +318,10 @@ TEST_F(VisualTest, ALineIsRenderedOnceAndDroppedWhenUnused) {
   for (int i = 0; i < 100; ++i) frame(draw_text);
   EXPECT_EQ(cache.size(), 2u);
   EXPECT_EQ(cache.line(body, "Skor: 10").texture, first) << "rendered again";
-  // A few seconds without it and it is gone.
+  // A few seconds of drawn frames without it and it is gone (a frame that is not drawn, as
+  // an unchanged one, ages nothing).
   for (long i = 0; i < sdl::TextCache::kEvictFrames + eng::kFrameRate; ++i)
-    frame([](eng::Draw&) {});
+    frame([&](eng::Draw& d) { d.rect(0, 0, static_cast<double>(i % 2), 1, false); });
   EXPECT_EQ(cache.size(), 0u);
 }
 

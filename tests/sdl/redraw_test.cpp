@@ -1,0 +1,101 @@
+// A still screen is drawn once; the window still gets a fresh frame after anything that may
+// have taken what it showed: covered and exposed, resized, minimised and restored, targets or
+// the device lost.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/sdl/backend.h"
+#include "platform/sdl/redraw.h"
+#include "tests/sdl/fixture.h"
+
+namespace {
+
+SDL_Event window_event(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+
+SDL_Event event(Uint32 type) {
+  SDL_Event e{};
+  e.type = type;
+  return e;
+}
+
+TEST(RedrawAfter, WindowAndRendererEvents) {
+  struct Row {
+    SDL_Event e;
+    sdl::Redraw want;
+  };
+  const Row rows[] = {
+      {window_event(SDL_WINDOWEVENT_EXPOSED), sdl::Redraw::Frame},
+      {window_event(SDL_WINDOWEVENT_SIZE_CHANGED), sdl::Redraw::Frame},
+      {window_event(SDL_WINDOWEVENT_RESIZED), sdl::Redraw::Frame},
+      {window_event(SDL_WINDOWEVENT_RESTORED), sdl::Redraw::Frame},
+      {window_event(SDL_WINDOWEVENT_SHOWN), sdl::Redraw::Frame},
+      {window_event(SDL_WINDOWEVENT_MAXIMIZED), sdl::Redraw::Frame},
+      {event(SDL_RENDER_TARGETS_RESET), sdl::Redraw::Frame},
+      {event(SDL_APP_DIDENTERFOREGROUND), sdl::Redraw::Frame},
+      {event(SDL_RENDER_DEVICE_RESET), sdl::Redraw::Textures},
+      {window_event(SDL_WINDOWEVENT_MINIMIZED), sdl::Redraw::None},
+      {window_event(SDL_WINDOWEVENT_MOVED), sdl::Redraw::None},
+      {window_event(SDL_WINDOWEVENT_FOCUS_LOST), sdl::Redraw::None},
+      {event(SDL_MOUSEMOTION), sdl::Redraw::None},
+      {event(SDL_KEYDOWN), sdl::Redraw::None},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(sdl::redraw_after(r.e), r.want) << "event " << r.e.type << "/" << int(r.e.window.event);
+}
+
+class BackendRedraw : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sdl::testing::make_fixture(assets_.path());
+    sdl::Options o;
+    o.asset_dir = assets_.path();
+    o.save_dir = saves_.path();
+    o.offscreen = true;
+    o.fake = sdl::FakeDevice{};
+    backend_ = std::make_unique<sdl::Backend>(o, [](eng::Runtime& rt) {
+      eng::ScreenDef screen;
+      screen.name = "rm_still";
+      screen.background = "spr_block";
+      rt.set_screens({screen});
+    });
+    backend_->runtime().start(0);
+  }
+
+  long presented() { return backend_->sdl_canvas().frames_presented(); }
+
+  sdl::testing::TempFolder assets_{"kg-redraw-assets"}, saves_{"kg-redraw-saves"};
+  std::unique_ptr<sdl::Backend> backend_;
+};
+
+TEST_F(BackendRedraw, AStillScreenIsPresentedOnceAndAgainAfterEachRedrawEvent) {
+  backend_->step();
+  const long first = presented();
+  EXPECT_GE(first, 1);
+  for (int i = 0; i < 10; ++i) backend_->step();
+  EXPECT_EQ(presented(), first) << "nothing changed, nothing presented";
+
+  long expected = first;
+  for (SDL_Event e : {window_event(SDL_WINDOWEVENT_EXPOSED), window_event(SDL_WINDOWEVENT_RESIZED),
+                      window_event(SDL_WINDOWEVENT_RESTORED), event(SDL_RENDER_TARGETS_RESET),
+                      event(SDL_RENDER_DEVICE_RESET)}) {
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    backend_->poll_events();
+    backend_->step();
+    EXPECT_EQ(presented(), ++expected) << "after event " << e.type;
+    backend_->step();
+    EXPECT_EQ(presented(), expected) << "and still again";
+  }
+  // After a lost device the strip is decoded again: the frame is still the block.
+  sdl::SurfacePtr frame = backend_->sdl_canvas().read_frame();
+  ASSERT_TRUE(frame);
+  const auto* p = static_cast<const Uint8*>(frame->pixels);
+  EXPECT_EQ(p[0], sdl::testing::kBlockColor.r);
+}
+
+}  // namespace
