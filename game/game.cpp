@@ -12,6 +12,7 @@ void install(eng::Runtime& rt) {
   // The shell first: its controller is the first object created on every screen.
   place_shell(screens);
   place_selection(screens);
+  place_challenge(screens);
   place_timetrial(screens);
   place_stats(screens);
   rt.set_screens(std::move(screens));

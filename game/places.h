@@ -10,6 +10,7 @@
 namespace game {
 void place_shell(std::vector<eng::ScreenDef>& screens);
 void place_selection(std::vector<eng::ScreenDef>& screens);
+void place_challenge(std::vector<eng::ScreenDef>& screens);
 void place_timetrial(std::vector<eng::ScreenDef>& screens);
 void place_stats(std::vector<eng::ScreenDef>& screens);
 

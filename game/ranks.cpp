@@ -10,9 +10,15 @@ int type_rank(std::string_view type) {
   // The Time Trial box runs before the buttons it creates (its clock and time-outs come first),
   // and the hint buttons before the answer buttons, so a 50:50 removes its pair in the same
   // frame on every question, not only on the first.
+  // The Challenge box runs before the controls it creates; the keyboard types before the check
+  // judges, so a last letter and the check in one frame count together. The lesson guides
+  // come after the keyboard, the answer row, the answer buttons and the hint buttons, so
+  // these four have places here.
   // Types not listed run after the listed ones, in creation order.
-  static constexpr std::array<std::string_view, 6> kOrder = {
-      "obj_ctrlPause", "obj_panel", "obj_questBox2", "obj_hint3", "obj_hint4", "obj_buttonAnswer2"};
+  static constexpr std::array<std::string_view, 14> kOrder = {
+      "obj_ctrlPause", "obj_panel", "obj_questBox2", "obj_hint3", "obj_hint4",
+      "obj_buttonAnswer2", "obj_questBox", "obj_key", "obj_inputBoxes", "obj_clear",
+      "obj_check", "obj_buttonAnswer", "obj_hint", "obj_hint2"};
   for (std::size_t i = 0; i < kOrder.size(); ++i)
     if (kOrder[i] == type) return static_cast<int>(i);
   return static_cast<int>(kOrder.size());

@@ -13,6 +13,7 @@ bool obj_buttonMenu::pointer_on() const {
 }
 
 void obj_buttonMenu::play_click() {
+  if (silent) return;
   rt().sound().play(rt().assets().need_sound("snd_click"), 12, false);
 }
 

@@ -1,0 +1,45 @@
+#include "challenge/obj_hint.h"
+
+#include "challenge/obj_inputBoxes.h"
+#include "challenge/obj_questBox.h"
+#include "engine/runtime.h"
+#include "shell/save.h"
+#include "shell/text_util.h"
+
+namespace game {
+
+void obj_hint::on_create() {
+  sprite_index = rt().assets().need_sprite("spr_hint");
+  set_size = grow_limit = 1;
+  button_text = "Menampilkan 1 huruf!";
+}
+
+void obj_hint::on_update() {
+  auto* box = rt().first<obj_questBox>();
+  if (box == nullptr || box->hint1 <= 0) {
+    image_index = 3;
+    clicked = 0;
+    return;
+  }
+  obj_buttonInfo::on_update();
+}
+
+bool obj_hint::use_hint() {
+  eng::Runtime& r = rt();
+  auto* box = r.first<obj_questBox>();
+  auto* row = r.first<obj_inputBoxes>();  // none in the multiple-choice form
+  if (box == nullptr || row == nullptr || box->hint1 <= 0) return false;
+  const std::string& a = box->correct_answer;
+  if (row->length == row->lastLength || row->fixedText.size() >= a.size()) return false;
+  std::string& fixed = row->fixedText;
+  while (fixed.size() < a.size() && row->given(a[fixed.size()])) fixed.push_back(a[fixed.size()]);
+  if (fixed.size() < a.size()) fixed.push_back(a[fixed.size()]);
+  while (fixed.size() < a.size() && row->given(a[fixed.size()])) fixed.push_back(a[fixed.size()]);
+  row->text = upper(fixed);
+  --box->hint1;
+  write_save(r, store::kSaveFile, "Hints", "Hint1", box->hint1);
+  row->length = row->lastLength;
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+// What the question box draws: itself, the title, the picture row, the hint labels with their
+// counts, the clue box and the "INCORRECT" flash.
+#include <algorithm>
+#include <string>
+
+#include "challenge/levels.h"
+#include "challenge/obj_check.h"
+#include "challenge/obj_questBox.h"
+#include "engine/runtime.h"
+#include "shell/game_state.h"
+#include "shell/screens.h"
+
+namespace game {
+
+namespace {
+constexpr eng::Color kRed{255, 0, 0};
+constexpr eng::Color kOrange{255, 160, 64};
+constexpr eng::Color kDarkRed{128, 0, 0};
+constexpr double kTitleGap = 40;  // from the box's top edge to the title's centre
+}  // namespace
+
+void obj_questBox::on_draw(eng::Draw& d) {
+  d.sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, 0, eng::kWhite, 1);
+  draw_title(d);
+  if (full_size()) {
+    draw_pictures(d);
+    if (h1 != nullptr) draw_hint_labels(d);
+  }
+  if (quest_show == 1) draw_clue(d);
+  draw_incorrect(d);
+  d.reset();
+}
+
+void obj_questBox::draw_title(eng::Draw& d) {
+  eng::Runtime& r = rt();
+  const GameState& g = gs(r);
+  const bool lesson = r.screen() == rm_t1_1 || r.screen() == rm_t1_2;
+  const std::string title = (lesson ? std::string(kLessonCategory) : g.category) + " - " +
+                            std::to_string(g.level);
+  const auto& box = r.assets().sprite_info(sprite_index);
+  d.set_font(g.fnt_title);
+  d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+  d.text_color(x, y - box.yorigin - kTitleGap, title, kRed, kRed, kOrange, kOrange, 1);
+}
+
+void obj_questBox::draw_pictures(eng::Draw& d) {
+  const auto& a = rt().assets();
+  if (!strip_looked_up_) {
+    strip_looked_up_ = true;
+    spr = strip.empty() ? eng::kNone : a.sprite(strip);
+  }
+  if (spr == eng::kNone) return;
+  const auto& s = a.sprite_info(spr);
+  const double left = x - s.frames * s.width / 2.0;
+  for (int i = 0; i < s.frames; ++i)
+    d.sprite(spr, i, left + i * s.width + s.xorigin, y - s.height / 2.0 + s.yorigin);
+}
+
+void obj_questBox::draw_hint_labels(eng::Draw& d) {
+  const auto& a = rt().assets();
+  // The game's smallest body type: at the larger one the two labels would run into each other.
+  d.set_font(a.need_font("fnt_fact"));
+  d.set_align(eng::HAlign::Left, eng::VAlign::Middle);
+  const double base = eng::kLayoutHeight - 20;
+  auto label = [&](const eng::Object* button, double offset, const std::string& name, int count) {
+    if (button == nullptr) return;
+    const std::string n = std::to_string(count);
+    const double w = d.text_width(name);
+    // A long count near the right edge pushes its label left rather than off the screen.
+    const double left = std::min(button->x + offset - w / 2,
+                                 eng::kLayoutWidth - 8 - w - d.text_width(n));
+    d.set_color(eng::kBlack);
+    d.text(left, base, name);
+    d.set_color(kRed);
+    d.text(left + w, base, n);
+  };
+  label(h1, -3, "NORMAL HINT:", hint1);
+  label(h2, 0, "SPECIAL HINT:", hint2);
+}
+
+void obj_questBox::draw_clue(eng::Draw& d) {
+  box_show = std::min(1.0, box_show + 0.1);
+  if (eng::approx_ge(box_show, 1)) box_show = 1;
+  eng::Runtime& r = rt();
+  const auto& a = r.assets();
+  const eng::SpriteId box = a.need_sprite("spr_textBox");
+  const auto& bi = a.sprite_info(box);
+  const double bar = a.sprite_info(a.need_sprite("spr_line")).height;
+  // Under the keyboard, just above the bar and clear of the buttons that rise out of it.
+  const double cy = eng::kLayoutHeight - bar - 12 - bi.height + bi.yorigin;
+  d.sprite_ext(box, 0, eng::kLayoutWidth / 2.0, cy, box_show, 1, 0, eng::kWhite, 1);
+  if (box_show < 1) return;
+  if (clue_.empty()) clue_ = upper(clue_text(text));
+  d.set_font(a.need_font("fnt_input"));
+  d.set_color(eng::kBlack);
+  d.set_align(eng::HAlign::Left, eng::VAlign::Middle);
+  // Underscores would run into one line; a small gap after each lets the letters be counted.
+  constexpr double kGap = 5;
+  double width = 0;
+  for (char c : clue_) width += d.text_width(std::string_view(&c, 1)) + (c == '_' ? kGap : 0);
+  double left = eng::kLayoutWidth / 2.0 - width / 2;
+  const double mid = cy - bi.yorigin + bi.height / 2.0;
+  if (clue_.find('_') == std::string::npos) {
+    d.text(left, mid, clue_);  // drawn whole, so letters keep their pairing
+    return;
+  }
+  for (char c : clue_) {
+    const std::string_view one(&c, 1);
+    d.text(left, mid, one);
+    left += d.text_width(one) + (c == '_' ? kGap : 0);
+  }
+}
+
+void obj_questBox::draw_incorrect(eng::Draw& d) {
+  auto* check = rt().first<obj_check>();
+  if (check == nullptr) return;
+  if (alph > 0) alph = std::max(0.0, alph - 0.1);
+  if (eng::approx_le(alph, 0)) alph = 0;
+  if (alph <= 0) return;
+  d.set_font(rt().assets().need_font("fnt_message2"));
+  d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+  d.text_color(eng::kLayoutWidth / 2.0, check->y, "INCORRECT", kDarkRed, kDarkRed, kRed, kRed,
+               std::min(alph, 1.0));
+}
+
+}  // namespace game
