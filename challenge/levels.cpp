@@ -107,9 +107,11 @@ std::optional<std::vector<LevelRecord>> parse_levels(std::string_view text, std:
 const std::vector<LevelRecord>& level_table() {
   static const std::vector<LevelRecord> table = [] {
     auto bytes = content::file(kLevelsFile);
-    std::string why = "missing from the build";
-    std::optional<std::vector<LevelRecord>> parsed;
-    if (bytes) parsed = parse_levels(*bytes, &why);
+    // A build without the level content has level screens without questions; content that
+    // is there but damaged must never reach a player.
+    if (!bytes) return std::vector<LevelRecord>{};
+    std::string why;
+    std::optional<std::vector<LevelRecord>> parsed = parse_levels(*bytes, &why);
     if (!parsed) {
       std::fprintf(stderr, "kuis-gambar: content/%s: %s\n", kLevelsFile, why.c_str());
       std::exit(2);

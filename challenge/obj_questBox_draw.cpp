@@ -95,20 +95,24 @@ void obj_questBox::draw_clue(eng::Draw& d) {
   d.set_color(eng::kBlack);
   d.set_align(eng::HAlign::Left, eng::VAlign::Middle);
   // Underscores would run into one line; a small gap after each lets the letters be counted.
+  // Words are drawn whole, so their letters keep their pairs.
   constexpr double kGap = 5;
+  auto pieces = [&](auto&& piece) {
+    std::size_t i = 0;
+    while (i < clue_.size()) {
+      const std::size_t end = clue_[i] == '_' ? i + 1 : std::min(clue_.find('_', i), clue_.size());
+      piece(std::string_view(clue_).substr(i, end - i));
+      i = end;
+    }
+  };
   double width = 0;
-  for (char c : clue_) width += d.text_width(std::string_view(&c, 1)) + (c == '_' ? kGap : 0);
+  pieces([&](std::string_view p) { width += d.text_width(p) + (p == "_" ? kGap : 0); });
   double left = eng::kLayoutWidth / 2.0 - width / 2;
   const double mid = cy - bi.yorigin + bi.height / 2.0;
-  if (clue_.find('_') == std::string::npos) {
-    d.text(left, mid, clue_);  // drawn whole, so letters keep their pairing
-    return;
-  }
-  for (char c : clue_) {
-    const std::string_view one(&c, 1);
-    d.text(left, mid, one);
-    left += d.text_width(one) + (c == '_' ? kGap : 0);
-  }
+  pieces([&](std::string_view p) {
+    d.text(left, mid, p);
+    left += d.text_width(p) + (p == "_" ? kGap : 0);
+  });
 }
 
 void obj_questBox::draw_incorrect(eng::Draw& d) {
@@ -120,7 +124,7 @@ void obj_questBox::draw_incorrect(eng::Draw& d) {
   d.set_font(rt().assets().need_font("fnt_message2"));
   d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   d.text_color(eng::kLayoutWidth / 2.0, check->y, "INCORRECT", kDarkRed, kDarkRed, kRed, kRed,
-               std::min(alph, 1.0));
+               eng::approx_ge(alph, 1) ? 1.0 : alph);
 }
 
 }  // namespace game
