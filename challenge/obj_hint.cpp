@@ -8,27 +8,15 @@
 
 namespace game {
 
-void obj_hint::on_create() {
-  sprite_index = rt().assets().need_sprite("spr_hint");
-  set_size = grow_limit = 1;
-  button_text = "Menampilkan 1 huruf!";
-}
+bool obj_hint::usable(const obj_questBox& box) const { return box.hint1 > 0; }
 
-void obj_hint::on_update() {
-  auto* box = rt().first<obj_questBox>();
-  if (box == nullptr || box->hint1 <= 0) {
-    image_index = 3;
-    clicked = 0;
-    return;
-  }
-  obj_buttonInfo::on_update();
-}
+void obj_hint::on_create() { look("spr_hint", "Menampilkan 1 huruf!"); }
 
 bool obj_hint::use_hint() {
   eng::Runtime& r = rt();
   auto* box = r.first<obj_questBox>();
   auto* row = r.first<obj_inputBoxes>();  // none in the multiple-choice form
-  if (box == nullptr || row == nullptr || box->hint1 <= 0) return false;
+  if (box == nullptr || row == nullptr || !usable(*box)) return false;
   const std::string& a = box->correct_answer;
   if (row->length == row->lastLength || row->fixedText.size() >= a.size()) return false;
   std::string& fixed = row->fixedText;

@@ -6,26 +6,16 @@
 
 namespace game {
 
-void obj_hint2::on_create() {
-  sprite_index = rt().assets().need_sprite("spr_hint2");
-  set_size = grow_limit = 1;
-  button_text = "Menampilkan 1 kalimat soal dan bocoran kalimat selanjutnya";
-}
+bool obj_hint2::usable(const obj_questBox& box) const { return box.hint2 > 0 && box.quest_show == 0; }
 
-void obj_hint2::on_update() {
-  auto* box = rt().first<obj_questBox>();
-  if (box == nullptr || box->hint2 <= 0 || box->quest_show == 1) {
-    image_index = 3;
-    clicked = 0;
-    return;
-  }
-  obj_buttonInfo::on_update();
+void obj_hint2::on_create() {
+  look("spr_hint2", "Menampilkan 1 kalimat soal dan bocoran kalimat selanjutnya");
 }
 
 bool obj_hint2::use_hint() {
   eng::Runtime& r = rt();
   auto* box = r.first<obj_questBox>();
-  if (box == nullptr || box->hint2 <= 0 || box->quest_show == 1) return false;
+  if (box == nullptr || !usable(*box)) return false;
   r.sound().play(r.assets().need_sound("snd_scroll"), 10, false);
   --box->hint2;
   box->quest_show = 1;
