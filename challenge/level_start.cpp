@@ -8,8 +8,8 @@
 namespace game {
 
 void set_soal(eng::Runtime& rt, const std::string& text, const std::string& option1,
-              const std::string& option2, const std::string& option3,
-              const std::string& option4, const std::string& answer, int type) {
+              const std::string& option2, const std::string& option3, const std::string& option4,
+              const std::string& answer, int type) {
   auto* box = rt.first<obj_questBox>();
   if (box == nullptr)
     box = rt.create<obj_questBox>(eng::kLayoutWidth / 2.0, eng::kLayoutHeight / 4.0);

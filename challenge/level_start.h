@@ -10,8 +10,8 @@ namespace game {
 // of the screen height down, unless one exists, then gives it the sentence, the four options,
 // the answer and the form (1 multiple choice, 2 typed).
 void set_soal(eng::Runtime& rt, const std::string& text, const std::string& option1,
-              const std::string& option2, const std::string& option3,
-              const std::string& option4, const std::string& answer, int type);
+              const std::string& option2, const std::string& option3, const std::string& option4,
+              const std::string& answer, int type);
 
 // Start-up code of the level and lesson screens (the shell has stopped the menu music by then):
 // the special flag and the question of the screen's record.

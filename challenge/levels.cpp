@@ -35,10 +35,20 @@ bool plain_ascii(const std::string& s) {
   return true;
 }
 
-std::string text_field(const nlohmann::json& e, const char* key, std::string* why) {
+// Messages for content authors.
+std::nullopt_t bad_table(std::string* why, std::string text) {
+  *why = std::move(text);
+  return std::nullopt;
+}
+std::nullopt_t bad_record(std::string* why, std::size_t i, const std::string& text) {
+  return bad_table(why, "record " + std::to_string(i) + ": " + text);
+}
+
+// A text field; empty, with the fault noted, when it is missing.
+std::string read_text(const nlohmann::json& e, const char* key, std::string* fault) {
   auto it = e.find(key);
   if (it == e.end() || !it->is_string()) {
-    *why = std::string("needs the text \"") + key + "\"";
+    bad_table(fault, "needs the text \"" + std::string(key) + "\"");
     return {};
   }
   return it->get<std::string>();
@@ -49,56 +59,54 @@ std::string text_field(const nlohmann::json& e, const char* key, std::string* wh
 std::optional<std::vector<LevelRecord>> parse_levels(std::string_view text, std::string* why) {
   using nlohmann::json;
   const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array()) {
-    *why = "no list \"levels\"";
-    return std::nullopt;
-  }
+  if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array())
+    return bad_table(why, "no list \"levels\"");
   const json& list = doc["levels"];
-  if (list.size() != kRecords) {
-    *why = "needs " + std::to_string(kRecords) + " records (two lessons and " +
-           std::to_string(kLevelTotal) + " levels), not " + std::to_string(list.size());
-    return std::nullopt;
-  }
+  if (list.size() != kRecords)
+    return bad_table(why, "needs " + std::to_string(kRecords) + " records (two lessons and " +
+                              std::to_string(kLevelTotal) + " levels), not " +
+                              std::to_string(list.size()));
   std::vector<LevelRecord> out;
   std::array<bool, kScreenCount> seen{};
   for (std::size_t i = 0; i < list.size(); ++i) {
     const json& e = list[i];
     std::string fault;
-    auto fail = [&](const std::string& what) {
-      *why = "record " + std::to_string(i) + ": " + what;
-      return std::nullopt;
-    };
-    if (!e.is_object()) return fail("not an object");
+    if (!e.is_object()) return bad_record(why, i, "not an object");
     LevelRecord r;
-    const std::string screen = text_field(e, "screen", &fault);
-    r.category = text_field(e, "category", &fault);
-    r.sentence = text_field(e, "sentence", &fault);
-    r.answer = text_field(e, "answer", &fault);
-    r.strip = text_field(e, "strip", &fault);
-    r.fun_fact = text_field(e, "fun_fact", &fault);
-    if (!fault.empty()) return fail(fault);
+    const std::string screen = read_text(e, "screen", &fault);
+    r.category = read_text(e, "category", &fault);
+    r.sentence = read_text(e, "sentence", &fault);
+    r.answer = read_text(e, "answer", &fault);
+    r.strip = read_text(e, "strip", &fault);
+    r.fun_fact = read_text(e, "fun_fact", &fault);
+    if (!fault.empty()) return bad_record(why, i, fault);
     r.screen = screen_named(screen);
-    if (!e.value("level", json()).is_number_integer()) return fail("needs the number \"level\"");
+    if (!e.value("level", json()).is_number_integer())
+      return bad_record(why, i, "needs the number \"level\"");
     r.level = e["level"].get<int>();
     if (r.screen < 0 || r.screen != expected_screen(r.category, r.level))
-      return fail("screen \"" + screen + "\" is not the screen of " + r.category + " level " +
-                  std::to_string(r.level));
-    if (seen[r.screen]) return fail("screen \"" + screen + "\" comes twice");
+      return bad_record(why, i,
+                        "screen \"" + screen + "\" is not the screen of " + r.category + " level " +
+                            std::to_string(r.level));
+    if (seen[r.screen]) return bad_record(why, i, "screen \"" + screen + "\" comes twice");
     seen[r.screen] = true;
     const json& options = e.value("options", json());
-    if (!options.is_array() || options.size() != 4) return fail("needs exactly four \"options\"");
+    if (!options.is_array() || options.size() != 4)
+      return bad_record(why, i, "needs exactly four \"options\"");
     for (int k = 0; k < 4; ++k) {
-      if (!options[k].is_string()) return fail("an option is not a text");
+      if (!options[k].is_string()) return bad_record(why, i, "an option is not a text");
       r.options[k] = options[k].get<std::string>();
     }
     const json& type = e.value("box_type", json());
     if (!type.is_number_integer() || (type.get<int>() != 1 && type.get<int>() != 2))
-      return fail("\"box_type\" must be 1 or 2");
+      return bad_record(why, i, "\"box_type\" must be 1 or 2");
     r.box_type = type.get<int>();
-    if (!e.value("special", json()).is_boolean()) return fail("needs the flag \"special\"");
+    if (!e.value("special", json()).is_boolean())
+      return bad_record(why, i, "needs the flag \"special\"");
     r.special = e["special"].get<bool>();
     if (r.answer.empty() || !plain_ascii(r.answer))
-      return fail("the answer must be a non-empty text of plain letters, digits and signs");
+      return bad_record(why, i,
+                        "the answer must be a non-empty text of plain letters, digits and signs");
     out.push_back(std::move(r));
   }
   return out;

@@ -18,7 +18,7 @@ struct LevelRecord {
   std::string sentence;  // the question the pictures stand for; only the special hint shows it
   std::array<std::string, 4> options;  // shown by the multiple-choice form only
   std::string answer;
-  int box_type = 2;  // 1 multiple choice, 2 typed answer
+  int box_type = 2;      // 1 multiple choice, 2 typed answer
   bool special = false;  // solving it grants a special hint
   std::string strip;     // the picture strip's sprite
   std::string fun_fact;

@@ -6,7 +6,9 @@
 
 namespace game {
 
-bool obj_hint2::usable(const obj_questBox& box) const { return box.hint2 > 0 && box.quest_show == 0; }
+bool obj_hint2::usable(const obj_questBox& box) const {
+  return box.hint2 > 0 && box.quest_show == 0;
+}
 
 void obj_hint2::on_create() {
   look("spr_hint2", "Menampilkan 1 kalimat soal dan bocoran kalimat selanjutnya");

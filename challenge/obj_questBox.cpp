@@ -22,7 +22,8 @@ constexpr int kMusicDelay = 10;
 constexpr double kRowGap = 12;
 // Near the right end of the bar, far enough from the centre that the two hint labels under the
 // buttons stay apart.
-constexpr double kNormalHintInset = 110;  // between the box, the answer row and the buttons below it
+constexpr double kNormalHintInset =
+    110;  // between the box, the answer row and the buttons below it
 
 eng::SoundId play_music(eng::Runtime& rt) { return rt.assets().need_sound("snd_bgm_play"); }
 

@@ -25,13 +25,13 @@ class obj_questBox : public eng::Object {
   int type = 1;
   std::string correct_answer;
   std::array<std::string, 4> jb;
-  int hint1 = 0, hint2 = 0;  // hints owned, as read at creation less those used here
-  int quest_show = 0;        // the special hint has been used on this screen
-  double box_show = 0;       // how far the clue box has opened
-  double alph = 0;           // "INCORRECT"; 2 after a wrong answer, falling
+  int hint1 = 0, hint2 = 0;        // hints owned, as read at creation less those used here
+  int quest_show = 0;              // the special hint has been used on this screen
+  double box_show = 0;             // how far the clue box has opened
+  double alph = 0;                 // "INCORRECT"; 2 after a wrong answer, falling
   eng::SpriteId spr = eng::kNone;  // the picture strip, looked up at the first draw
-  int tutorial = 0;          // set by a lesson guide before the box is at full size
-  eng::Object* h1 = nullptr;  // the normal-hint and special-hint buttons once created
+  int tutorial = 0;                // set by a lesson guide before the box is at full size
+  eng::Object* h1 = nullptr;       // the normal-hint and special-hint buttons once created
   eng::Object* h2 = nullptr;
   std::string strip;  // the strip's sprite name (none drawn when it is not baked)
 

@@ -35,8 +35,8 @@ void obj_questBox::draw_title(eng::Draw& d) {
   eng::Runtime& r = rt();
   const GameState& g = gs(r);
   const bool lesson = r.screen() == rm_t1_1 || r.screen() == rm_t1_2;
-  const std::string title = (lesson ? std::string(kLessonCategory) : g.category) + " - " +
-                            std::to_string(g.level);
+  const std::string title =
+      (lesson ? std::string(kLessonCategory) : g.category) + " - " + std::to_string(g.level);
   const auto& box = r.assets().sprite_info(sprite_index);
   d.set_font(g.fnt_title);
   d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
@@ -67,8 +67,8 @@ void obj_questBox::draw_hint_labels(eng::Draw& d) {
     const std::string n = std::to_string(count);
     const double w = d.text_width(name);
     // A long count near the right edge pushes its label left rather than off the screen.
-    const double left = std::min(button->x + offset - w / 2,
-                                 eng::kLayoutWidth - 8 - w - d.text_width(n));
+    const double left =
+        std::min(button->x + offset - w / 2, eng::kLayoutWidth - 8 - w - d.text_width(n));
     d.set_color(eng::kBlack);
     d.text(left, base, name);
     d.set_color(kRed);

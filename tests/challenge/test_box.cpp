@@ -20,8 +20,8 @@ TEST(QuestionBox, GrowsToExactlyFullSizeInNineFramesThenMakesItsControls) {
   h.step();
   EXPECT_EQ(box(h)->image_xscale, 1);
   h.step();
-  for (const char* t : {"obj_inputBoxes", "obj_check", "obj_clear", "obj_key", "obj_hint",
-                        "obj_hint2"})
+  for (const char* t :
+       {"obj_inputBoxes", "obj_check", "obj_clear", "obj_key", "obj_hint", "obj_hint2"})
     EXPECT_EQ(h.count(t), 1) << t;
   h.step(30);
   EXPECT_EQ(h.count("obj_key"), 1);

@@ -133,9 +133,7 @@ TEST_P(Rewards, SpecialHintsComeFromTheSpecialLevelAndFromFiveLevels) {
   h.step(14);
   EXPECT_EQ(h.read_save(kSave, "Hints", "Hint2", 0), c.special_shown);
   EXPECT_EQ(h.read_save(kSave, "Got Hint2", "3 tech", 0), c.special);
-  auto shown = [&](int kind) {
-    return h.gs().n.size() > 3 ? h.gs().n[kind] : -1;
-  };
+  auto shown = [&](int kind) { return h.gs().n.size() > 3 ? h.gs().n[kind] : -1; };
   EXPECT_EQ(shown(0), c.normal_shown);
   EXPECT_EQ(shown(1), c.special_shown);
   if (c.special_shown == 2) EXPECT_TRUE(h.drew(":+2"));

@@ -15,10 +15,15 @@ using nlohmann::json;
 json good_table() {
   json levels = json::array();
   auto record = [](std::string screen, std::string category, int level) {
-    return json{{"screen", screen},   {"category", category}, {"level", level},
-                {"sentence", "Apa"},  {"options", {"A", "B", "C", "D"}},
-                {"answer", "BOLA"},   {"box_type", 2},
-                {"special", false},   {"strip", "spr_lv"},
+    return json{{"screen", screen},
+                {"category", category},
+                {"level", level},
+                {"sentence", "Apa"},
+                {"options", {"A", "B", "C", "D"}},
+                {"answer", "BOLA"},
+                {"box_type", 2},
+                {"special", false},
+                {"strip", "spr_lv"},
                 {"fun_fact", "Fakta"}};
   };
   levels.push_back(record("rm_t1_1", "Challenge", 1));
@@ -62,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                "record 3: screen \"rm_l23\" is not the screen of sport level 2"},
         Damage{"type", [](json& t) { t["levels"][4]["box_type"] = 3; }, "record 4: \"box_type\""},
         Damage{"options", [](json& t) { t["levels"][0]["options"].erase(0); }, "four \"options\""},
-        Damage{"answer", [](json& t) { t["levels"][6]["answer"] = "CAF\xc3\x89"; }, "record 6: the answer"},
+        Damage{"answer", [](json& t) { t["levels"][6]["answer"] = "CAF\xc3\x89"; },
+               "record 6: the answer"},
         Damage{"text", [](json& t) { t["levels"][7].erase("fun_fact"); }, "\"fun_fact\""},
         Damage{"notjson", [](json& t) { t = json::array(); }, "no list \"levels\""}),
     [](const auto& info) { return std::string(info.param.name); });
