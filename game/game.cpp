@@ -14,6 +14,7 @@ void install(eng::Runtime& rt) {
   place_selection(screens);
   place_challenge(screens);
   place_timetrial(screens);
+  place_tutorial(screens);
   place_stats(screens);
   rt.set_screens(std::move(screens));
   rt.set_rank(type_rank);

@@ -12,6 +12,7 @@ void place_shell(std::vector<eng::ScreenDef>& screens);
 void place_selection(std::vector<eng::ScreenDef>& screens);
 void place_challenge(std::vector<eng::ScreenDef>& screens);
 void place_timetrial(std::vector<eng::ScreenDef>& screens);
+void place_tutorial(std::vector<eng::ScreenDef>& screens);
 void place_stats(std::vector<eng::ScreenDef>& screens);
 
 void hook_selection(Hooks& hooks);

@@ -1,0 +1,50 @@
+// Every tooltip text fits its box at the size its step shows it, measured with the game's own
+// text metrics: its lines within the box's width, and above the touch prompt under them.
+#include <gtest/gtest.h>
+
+#include "engine/runtime.h"
+#include "engine/text.h"
+#include "tests/support/harness.h"
+#include "tutorial/lesson_guide.h"
+
+namespace {
+
+using test::Harness;
+
+void expect_texts_fit(Harness& h, const game::LessonGuide& g) {
+  std::vector<std::string> texts;
+  g.texts(texts);
+  ASSERT_EQ(static_cast<int>(texts.size()), g.step_count());
+  const auto& a = h.rt().assets();
+  const auto& box = a.sprite_info(a.need_sprite("spr_tooltip_box"));
+  const eng::FontId font = a.need_font("fnt_tutorial");
+  const eng::FontId prompt_font = a.need_font("fnt_small");
+  const auto& m = h.rt().measure();
+  const std::string prompt = game::LessonGuide::prompt_text();
+  for (int n = 1; n <= g.step_count(); ++n) {
+    const game::GuideStep s = g.step(n);
+    const std::string& text = texts[n - 1];
+    EXPECT_EQ(text.find('{'), std::string::npos) << "step " << n << ": a number not filled in";
+    const double width = box.width * s.size - 32;
+    const std::string w = eng::scr_wrap(m, font, text, width);
+    const double half = m.height(font, w) / 2;
+    for (const std::string& line : eng::split_lines(w))
+      EXPECT_LE(m.width(font, line), width) << "step " << n << ": \"" << line << "\"";
+    EXPECT_LE(half, box.height * s.size / 2 - 10) << "step " << n << ": too tall: " << w;
+    if (s.wait == "text" || s.wait == "close") {
+      const double prompt_top = 0.7 * s.size * box.height / 2 - m.height(prompt_font, prompt) / 2;
+      EXPECT_LE(half, prompt_top) << "step " << n << ": runs into the prompt: " << w;
+      EXPECT_LE(m.width(prompt_font, prompt), box.width * s.size - 16) << "step " << n;
+    }
+  }
+}
+
+TEST(LessonTexts, TimeTrialTextsFitTheirBoxes) {
+  Harness h;
+  h.start("rm_t2_1");
+  auto* g = h.first<game::LessonGuide>();
+  ASSERT_NE(g, nullptr);
+  expect_texts_fit(h, *g);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include "tutorial/lesson_guide.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/runtime.h"
+#include "shell/obj_backtomenu.h"
+#include "shell/text_util.h"
+#include "tutorial/spotlight.h"
+
+namespace game {
+
+namespace {
+constexpr eng::Color kBrown{130, 56, 21};
+
+// Smaller than the tooltip's own text, so it fits under it in the smallest box.
+constexpr std::string_view kPromptFont = "fnt_small";
+
+bool is_touch_wait(std::string_view kind) { return kind == "text" || kind == "close"; }
+
+// One axis of the glide: `dist / (20 x factor)` a frame, stopping exactly on the target.
+void glide_axis(double& pos, double target, double dist, double factor, double limit) {
+  if (eng::approx_eq(pos, target) || factor <= 0 || dist <= 0) {
+    pos = target;
+  } else {
+    const double v = dist / (20 * factor);
+    pos = pos < target ? std::min(pos + v, target) : std::max(pos - v, target);
+    if (eng::approx_eq(pos, target)) pos = target;
+  }
+  pos = std::clamp(pos, 0.0, limit);
+}
+}  // namespace
+
+std::string LessonGuide::prompt_text() { return upper("Sentuh untuk melanjutkan!"); }
+
+void LessonGuide::on_create() {
+  depth = -500;  // over the lesson's screen, under the message panel
+  box.box_x = box.last_box_x = W() / 2;
+  box.box_y = box.last_box_y = H() / 2;
+}
+
+double LessonGuide::box_width() const {
+  const auto& a = rt().assets();
+  return a.sprite_info(a.need_sprite("spr_tooltip_box")).width;
+}
+
+double LessonGuide::box_height() const {
+  const auto& a = rt().assets();
+  return a.sprite_info(a.need_sprite("spr_tooltip_box")).height;
+}
+
+int LessonGuide::shown_step() const { return std::clamp(state, 1, step_count()); }
+
+void LessonGuide::on_update() {
+  if (hold_question_box() && state == 0) {
+    state = 1;
+    show_box = 1;
+    box.set_size = 1;
+    lesson_started();
+  }
+  if (state == 0) return;
+  move_box();
+  step_prompt();
+  if (next.empty() || over_) return;
+  if (is_touch_wait(next)) {
+    if (touch_completes()) {
+      if (next == "close") {
+        over_ = true;
+        next = {};
+        can_click = 0;
+        close_lesson();
+      } else {
+        complete(true);
+      }
+    }
+  } else if (wait_met(next)) {
+    complete(false);
+  }
+}
+
+bool LessonGuide::touch_completes() const {
+  const auto& in = rt().input();
+  if (!in.pressed() || can_click != 1 || box.scale <= 0.5 || show_box != 1) return false;
+  // Reaching for the back button leaves (after asking), it does not skip a step.
+  if (auto* back = rt().first<obj_backtomenu>(); back && back->contains(in.touch_x(), in.touch_y()))
+    return false;
+  return true;
+}
+
+void LessonGuide::complete(bool by_touch) {
+  ++state;
+  can_click = 0;
+  // The new step waits only once it has settled: a wait left over from the last step must not
+  // complete it while its tooltip still moves.
+  next = {};
+  settled_ = false;
+  if (by_touch) {
+    const eng::SoundId click = rt().assets().need_sound("snd_click");
+    if (!rt().sound().is_playing(click)) rt().sound().play(click, 12, false);
+  }
+}
+
+void LessonGuide::move_box() {
+  if (show_box == 1) {
+    if (eng::approx_eq(box.scale, box.set_size))
+      box.scale = box.set_size;
+    else if (box.scale < box.set_size)
+      box.scale = std::min(box.scale + 0.1, box.set_size);
+    else
+      box.scale = std::max(box.scale - 0.1, box.set_size);
+  } else {
+    box.scale = std::max(box.scale - 0.1, 0.0);
+  }
+  glide_axis(box.box_x, box.last_box_x, box.selisih_x, box.box_diff, W());
+  glide_axis(box.box_y, box.last_box_y, box.selisih_y, box.box_diff, H());
+}
+
+// The prompt fades in, blinks out and comes back.
+void LessonGuide::step_prompt() {
+  if (blink == 0) {
+    alpha = std::min(alpha + 0.1, 1.0);
+    if (eng::approx_ge(alpha, 1)) {
+      alpha = 1;
+      blink = 1;
+      alarm[0] = 10;
+    }
+  } else {
+    alpha -= 0.1;
+    if (alpha <= 0 || eng::approx_eq(alpha, 0)) {
+      alpha = 0;
+      blink = 0;
+    }
+  }
+}
+
+void LessonGuide::on_timer(int i) {
+  if (i == 0) alpha = std::max(alpha - 0.1, 0.0);
+}
+
+void LessonGuide::on_draw(eng::Draw& d) {
+  eng::Runtime& r = rt();
+  dim_.clear();
+  lit_.clear();
+  dim_areas(dim_);
+  if (auto* back = r.first<obj_backtomenu>()) lit_.push_back(object_rect(*back));
+  if (state == 0) {
+    draw_dim(d, dim_, lit_, scratch_);
+    return;
+  }
+  if (texts_.empty()) texts(texts_);
+  const int n = shown_step();
+  const GuideStep s = step(n);
+  if (n != drawn_step_) {
+    // The glide runs from the last step's place to this one's.
+    box.selisih_x = std::fabs(s.x - box.last_box_x);
+    box.selisih_y = std::fabs(s.y - box.last_box_y);
+    drawn_step_ = n;
+  }
+  if (s.centre) {
+    box.box_x = s.x;
+    box.box_y = s.y;
+  }
+  settled_ = eng::approx_eq(box.scale, s.size) && eng::approx_eq(box.box_x, s.x) &&
+             eng::approx_eq(box.box_y, s.y);
+  if (settled_) spotlights(n, lit_);
+  draw_dim(d, dim_, lit_, scratch_);
+  d.set_color(kBrown);
+  static const std::string kNoText;
+  const std::string& text = n <= static_cast<int>(texts_.size()) ? texts_[n - 1] : kNoText;
+  draw_introtext(d, box, s.x, s.y, box.selisih_x, box.selisih_y, s.size, s.glide, text);
+  d.reset();
+  if (!settled_) return;
+  d.set_color(kBrown);
+  draw_labels(d, n);
+  d.reset();
+  if (!over_) {
+    next = s.wait;
+    can_click = is_touch_wait(s.wait) ? 1 : 0;
+    while_settled(n);
+  }
+  if (can_click == 1) {
+    static const std::string prompt = prompt_text();
+    d.set_font(r.assets().need_font(kPromptFont));
+    d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+    d.set_color(kBrown);
+    d.set_alpha(std::clamp(alpha, 0.0, 1.0));
+    d.text(box.box_x, box.box_y + 0.7 * box.scale * box_height() / 2, prompt);
+    d.reset();
+  }
+}
+
+}  // namespace game

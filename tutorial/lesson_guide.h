@@ -1,0 +1,90 @@
+#pragma once
+// What the three lesson guides share: a tooltip box that grows, shrinks and glides to each
+// step's place and shows its text once it has settled; the step's spotlights through the
+// dimming; the blinking touch prompt; and the waiting that completes a step. Each lesson
+// gives its steps, its spotlights, labels and effects, and the waits only it knows.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/types.h"
+#include "shell/tooltip.h"
+
+namespace game {
+
+// How one step shows its tooltip and what completes it.
+struct GuideStep {
+  double x = 0, y = 0;  // the tooltip's target centre
+  double size = 1;
+  double glide = 0;  // glide factor: the glide takes 20 x this many frames
+  std::string_view wait = "text";
+  bool centre = false;  // held at the screen centre every frame, no glide
+};
+
+class LessonGuide : public eng::Object {
+  KG_OBJECT(LessonGuide, eng::Object)
+ public:
+  void on_create() override;
+  void on_update() override;
+  void on_timer(int i) override;
+  void on_draw(eng::Draw& d) override;
+
+  // The current step: 0 while waiting for the question box, then 1, 2, 3 ...
+  int state = 0;
+  std::string_view next;  // what the current step waits for, once it has settled
+  int can_click = 0;
+  int show_box = 0;
+  IntroBox box;  // scale, set_size, box_x/y, last_box_x/y, selisih_x/y, box_diff
+  double alpha = 0;
+  int blink = 0;
+
+  // Whether the current step's tooltip stands still on its target at its size.
+  bool settled() const { return settled_; }
+  // The prompt under a step that waits for a touch.
+  static std::string prompt_text();
+
+  // The lesson's steps, 1 to step_count(), and their tooltip texts with the numbers filled in
+  // (an empty text for a step without one); the texts are read once.
+  virtual int step_count() const = 0;
+  virtual GuideStep step(int n) const = 0;
+  virtual void texts(std::vector<std::string>& out) const = 0;
+
+ protected:
+  // Sets the question box's `tutorial` flag; false while there is no box.
+  virtual bool hold_question_box() = 0;
+  // The first frame with a question box.
+  virtual void lesson_started() {}
+  // The parts of the screen that are dimmed now (the back button is always left out).
+  virtual void dim_areas(std::vector<eng::Rect>& out) const = 0;
+  // While step n is settled: its spotlights, its labels and what it switches, every frame.
+  virtual void spotlights(int n, std::vector<eng::Rect>& out) const {}
+  virtual void draw_labels(eng::Draw& d, int n) {}
+  virtual void while_settled(int n) {}
+  // A wait other than a touch: true once it is met (the lesson switches off what it opened).
+  virtual bool wait_met(std::string_view kind) { return false; }
+  // The touch that ends the lesson on a "close" step.
+  virtual void close_lesson() {}
+
+  double W() const { return eng::kLayoutWidth; }
+  double H() const { return eng::kLayoutHeight; }
+  // The tooltip box's own size at scale 1.
+  double box_width() const;
+  double box_height() const;
+  // The step shown now: state, or the last step once the lesson is over.
+  int shown_step() const;
+
+ private:
+  void complete(bool by_touch);
+  void move_box();
+  void step_prompt();
+  bool touch_completes() const;
+
+  std::vector<std::string> texts_;
+  std::vector<eng::Rect> dim_, lit_, scratch_;
+  int drawn_step_ = 0;
+  bool settled_ = false;
+  bool over_ = false;
+};
+
+}  // namespace game

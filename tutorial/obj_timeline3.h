@@ -1,0 +1,29 @@
+#pragma once
+// The guide of the Time Trial lesson: sixteen explanations over one question that stands
+// still, each completed by a touch; the last touch records the lesson and opens the score
+// panel.
+#include "tutorial/lesson_guide.h"
+
+namespace game {
+
+class obj_timeline3 : public LessonGuide {
+  KG_OBJECT(obj_timeline3, LessonGuide)
+ public:
+  void on_create() override;
+  void on_timer(int i) override;
+  void on_screen_end() override;
+  int step_count() const override { return 16; }
+  GuideStep step(int n) const override;
+  void texts(std::vector<std::string>& out) const override;
+
+ protected:
+  bool hold_question_box() override;
+  void dim_areas(std::vector<eng::Rect>& out) const override;
+  void spotlights(int n, std::vector<eng::Rect>& out) const override;
+  void close_lesson() override;
+};
+
+// Start-up code of the Time Trial lesson's screen.
+void start_time_trial_lesson(eng::Runtime& rt);
+
+}  // namespace game
