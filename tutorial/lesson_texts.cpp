@@ -9,21 +9,19 @@
 namespace game {
 
 namespace {
-[[noreturn]] void fail(const std::string& why) {
-  std::fprintf(stderr, "kuis-gambar: content/lessons.json: %s\n", why.c_str());
+[[noreturn]] void bad_lessons(const char* key, const char* why) {
+  std::fprintf(stderr, "kuis-gambar: content/lessons.json: %s%s%s\n", key, *key ? ": " : "", why);
   std::exit(2);
 }
 
 std::vector<std::string> lesson(const nlohmann::json& j, const char* key, std::size_t count) {
   const auto it = j.find(key);
-  if (it == j.end() || !it->is_array()) fail(std::string("no list \"") + key + "\"");
-  if (it->size() != count)
-    fail(std::string("\"") + key + "\" needs " + std::to_string(count) + " texts, has " +
-         std::to_string(it->size()));
+  if (it == j.end() || !it->is_array()) bad_lessons(key, "missing, or not a list");
+  if (it->size() != count) bad_lessons(key, "does not have one text for each step");
   std::vector<std::string> out;
   for (const auto& t : *it) {
     if (!t.is_string() || t.get<std::string>().empty())
-      fail(std::string("\"") + key + "\" holds an entry that is not a text");
+      bad_lessons(key, "holds an entry that is not a text");
     out.push_back(t.get<std::string>());
   }
   return out;
@@ -31,9 +29,9 @@ std::vector<std::string> lesson(const nlohmann::json& j, const char* key, std::s
 
 LessonTexts load() {
   auto text = content::file("lessons.json");
-  if (!text) fail("missing");
+  if (!text) bad_lessons("", "missing");
   const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-  if (!j.is_object()) fail("does not parse as an object");
+  if (!j.is_object()) bad_lessons("", "does not parse as an object");
   return {lesson(j, "challenge_1", kChallenge1Texts), lesson(j, "challenge_2", kChallenge2Texts),
           lesson(j, "time_trial", kTimeTrialTexts)};
 }

@@ -130,6 +130,8 @@ TEST(Lesson, FixedQuestionStandsStill) {
 TEST(Lesson, AFormulaWithALineBreakShowsOnTwoLines) {
   Harness h;
   h.start("rm_t2_1");
+  h.rt().destroy_all<obj_questBox2>();  // the lesson's own question makes way for this one
+  h.step();
   game::scr_question(h.rt());
   auto& g = h.gs();
   auto it = std::find_if(g.pertanyaan.begin(), g.pertanyaan.end(),
