@@ -130,6 +130,23 @@ class Runner {
       if (cmd == "double-tap") tap(x, y, true);
       return {};
     }
+    if (cmd == "touch") {
+      // Several fingers down in one frame, all up the next.
+      const std::size_t fingers = (a.size() - 1) / 2;
+      if (a.size() < 3 || (a.size() - 1) % 2 != 0 || fingers > eng::kTouchPoints)
+        return usage("touch X1 Y1 [X2 Y2 ...] (up to 5 fingers)");
+      std::vector<std::pair<double, double>> at(fingers);
+      for (std::size_t k = 0; k < fingers; ++k)
+        if (!to_double(a[1 + 2 * k], &at[k].first) || !to_double(a[2 + 2 * k], &at[k].second))
+          return usage("touch X1 Y1 [X2 Y2 ...] (up to 5 fingers)");
+      for (std::size_t k = 0; k < fingers; ++k)
+        d_.input().touch_down(static_cast<int>(k), at[k].first, at[k].second);
+      d_.step();
+      for (std::size_t k = 0; k < fingers; ++k)
+        d_.input().touch_up(static_cast<int>(k), at[k].first, at[k].second);
+      d_.step();
+      return {};
+    }
     if (cmd == "press" || cmd == "move") {
       if (!need(2, 3) || !to_double(a[1], &x) || !to_double(a[2], &y) ||
           (a.size() == 4 && !finger(a[3], &f)))
@@ -321,6 +338,16 @@ class Runner {
         return usage("expect object obj_NAME [COUNT]");
       int got = rt.count_named(a[2]);
       if (want < 0 ? got == 0 : got != want) return "found " + std::to_string(got);
+      return {};
+    }
+    if (what == "sprite") {
+      int want = -1;
+      if (a.size() < 3 || a.size() > 4 || (a.size() == 4 && (!to_int(a[3], &want) || want < 0)))
+        return usage("expect sprite spr_NAME [COUNT]");
+      eng::SpriteId id = rt.assets().sprite(a[2]);
+      if (id == eng::kNone) return "no sprite named " + a[2];
+      int got = static_cast<int>(d_.canvas().sprites(id).size());
+      if (want < 0 ? got == 0 : got != want) return "drawn " + std::to_string(got) + " times";
       return {};
     }
     if (what == "exit") {
