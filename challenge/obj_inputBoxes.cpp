@@ -59,7 +59,9 @@ void obj_inputBoxes::key_went_down(int code) {
 
 void obj_inputBoxes::on_update() {
   const auto& in = rt().input();
-  text = upper(text);
+  // Answers are plain ASCII (the level table checks it), so capitals need no conversion.
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   if (in.key_released.any()) {
     holdKey = 0;
     alarm[0] = -1;

@@ -67,16 +67,25 @@ void obj_key::on_update() {
 
 void obj_key::on_draw(eng::Draw& d) {
   const auto& t = rt().input().touch[dev];
-  for (int r = 0; r < 4; ++r) {
+  // The key pressed in this frame is drawn enlarged, after the others so it stands above them.
+  int big_r = -1, big_c = -1;
+  auto face = [&](int r, int c, double scale) {
     const auto& s = rt().assets().sprite_info(key_sprite[r]);
+    const eng::Rect k = key_rect(r, c);
+    const double cx = (k.left + k.right) / 2, cy = (k.top + k.bottom) / 2;
+    d.sprite_ext(key_sprite[r], c, cx + (s.xorigin - s.width / 2.0) * scale,
+                 cy + (s.yorigin - s.height / 2.0) * scale, scale, scale, 0, eng::kWhite, 1);
+  };
+  for (int r = 0; r < 4; ++r)
     for (int c = 0; c < static_cast<int>(key_char[r].size()); ++c) {
-      const eng::Rect k = key_rect(r, c);
-      const double scale = enabled == 1 && t.pressed && inside(k, t.x, t.y) ? kPressedScale : 1;
-      const double cx = (k.left + k.right) / 2, cy = (k.top + k.bottom) / 2;
-      d.sprite_ext(key_sprite[r], c, cx + (s.xorigin - s.width / 2.0) * scale,
-                   cy + (s.yorigin - s.height / 2.0) * scale, scale, scale, 0, eng::kWhite, 1);
+      if (enabled == 1 && t.pressed && inside(key_rect(r, c), t.x, t.y)) {
+        big_r = r;
+        big_c = c;
+        continue;
+      }
+      face(r, c, 1);
     }
-  }
+  if (big_r >= 0) face(big_r, big_c, kPressedScale);
 }
 
 }  // namespace game

@@ -20,6 +20,11 @@ constexpr double kTitleGap = 40;  // from the box's top edge to the title's cent
 }  // namespace
 
 void obj_questBox::on_draw(eng::Draw& d) {
+  if (!strip_looked_up_) {
+    // A strip not baked yet shows no pictures rather than stopping the game.
+    strip_looked_up_ = true;
+    spr = strip.empty() ? eng::kNone : rt().assets().sprite(strip);
+  }
   d.sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, 0, eng::kWhite, 1);
   draw_title(d);
   if (full_size()) {
@@ -45,10 +50,6 @@ void obj_questBox::draw_title(eng::Draw& d) {
 
 void obj_questBox::draw_pictures(eng::Draw& d) {
   const auto& a = rt().assets();
-  if (!strip_looked_up_) {
-    strip_looked_up_ = true;
-    spr = strip.empty() ? eng::kNone : a.sprite(strip);
-  }
   if (spr == eng::kNone) return;
   const auto& s = a.sprite_info(spr);
   const double left = x - s.frames * s.width / 2.0;

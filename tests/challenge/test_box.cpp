@@ -62,30 +62,33 @@ TEST(QuestionBox, TheLessonTitleAndTheTutorialFlagSwitchTheControlsOff) {
   EXPECT_EQ(h.first<obj_key>()->enabled, 0);
 }
 
-// The strip's frames side by side, centred on the box (here a four-frame sprite stands in).
+// A box of the test's own with a strip, made before its first draw.
+obj_questBox* box_with_strip(Harness& h, const char* strip) {
+  h.start("rm_l10");
+  h.rt().destroy_all<obj_questBox>();
+  h.step();
+  game::set_soal(h.rt(), "Apa ini", "A", "B", "C", "D", "BOLA", 2);
+  box(h)->strip = strip;
+  h.step(10);
+  return box(h);
+}
+
+// The strip's frames side by side, centred on the box (a four-frame sprite stands in), looked
+// up once, at the first draw; a strip not baked draws nothing.
 TEST(QuestionBox, DrawsThePictureRowAndNothingForAStripNotBaked) {
   Harness h;
-  open_level(h, {});
-  box(h)->strip = "spr_hint3";
-  h.step();
-  EXPECT_TRUE(h.sprites("spr_hint3").empty());  // looked up at the first draw only
-  Harness h2;
-  h2.start("rm_l10");
-  game::set_soal(h2.rt(), "Apa ini", "A", "B", "C", "D", "BOLA", 2);
-  box(h2)->strip = "spr_hint3";
-  h2.step(10);
-  auto frames = h2.sprites("spr_hint3");
+  const auto& a = h.rt().assets();
+  EXPECT_EQ(box_with_strip(h, "spr_hint3")->spr, a.sprite("spr_hint3"));
+  auto frames = h.sprites("spr_hint3");
   ASSERT_EQ(frames.size(), 4u);
-  const auto& info = h2.rt().assets().sprite_info(h2.rt().assets().sprite("spr_hint3"));
+  const auto& info = a.sprite_info(a.sprite("spr_hint3"));
   EXPECT_DOUBLE_EQ(frames[0].x - info.xorigin, 360 - 2 * info.width);
   EXPECT_DOUBLE_EQ(frames[3].x - info.xorigin, 360 + info.width);
-  EXPECT_EQ(box(h2)->spr, h2.rt().assets().sprite("spr_hint3"));
-  Harness h3;
-  h3.start("rm_l10");
-  game::set_soal(h3.rt(), "Apa ini", "A", "B", "C", "D", "BOLA", 2);
-  box(h3)->strip = "spr_lv_not_baked";
-  h3.step(10);
-  EXPECT_EQ(box(h3)->spr, eng::kNone);
+  box(h)->strip = "spr_hint4";
+  h.step();
+  EXPECT_TRUE(h.sprites("spr_hint4").empty());
+  Harness h2;
+  EXPECT_EQ(box_with_strip(h2, "spr_lv_not_baked")->spr, eng::kNone);
 }
 
 TEST(QuestionBox, PlayMusicStartsAfterTenFramesUnlessMusicIsOff) {

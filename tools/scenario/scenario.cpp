@@ -17,8 +17,10 @@ std::optional<std::vector<std::string>> split(const std::string& line, std::stri
   for (std::size_t i = 0; i < line.size(); ++i) {
     char c = line[i];
     if (quoted) {
-      if (c == '"') quoted = false;
-      else word.push_back(c);
+      if (c == '"')
+        quoted = false;
+      else
+        word.push_back(c);
     } else if (c == '"') {
       quoted = have = true;
     } else if (c == '#' && !have && word.empty()) {
@@ -151,8 +153,10 @@ class Runner {
       if (!need(2, 3) || !to_double(a[1], &x) || !to_double(a[2], &y) ||
           (a.size() == 4 && !finger(a[3], &f)))
         return usage(cmd + " X Y [F]");
-      if (cmd == "press") d_.input().touch_down(f, x, y);
-      else d_.input().touch_move(f, x, y);
+      if (cmd == "press")
+        d_.input().touch_down(f, x, y);
+      else
+        d_.input().touch_move(f, x, y);
       d_.step();
       return {};
     }
@@ -167,7 +171,10 @@ class Runner {
       if (!need(1, 1) || !to_int(a[1], &i1) || i1 < 0 || i1 >= eng::kKeyCount)
         return usage(cmd + " CODE");
       if (cmd != "unhold") d_.input().key_down(i1);
-      if (cmd == "hold") { d_.step(); return {}; }
+      if (cmd == "hold") {
+        d_.step();
+        return {};
+      }
       if (cmd == "key") d_.step();
       d_.input().key_up(i1);
       d_.step();
@@ -209,7 +216,8 @@ class Runner {
   // The events of one frame: "down F X Y", "move F X Y", "up F", "key CODE", "keyup CODE",
   // "double" (a double tap), in any number and order. Recorded sessions replay with it.
   std::string frame(const std::vector<std::string>& a) {
-    const std::string form = "usage: frame [down F X Y | move F X Y | up F | key CODE | keyup CODE | double]...";
+    const std::string form =
+        "usage: frame [down F X Y | move F X Y | up F | key CODE | keyup CODE | double]...";
     int f = 0, code = 0;
     double x = 0, y = 0;
     for (std::size_t k = 1; k < a.size();) {
@@ -217,8 +225,10 @@ class Runner {
       auto left = a.size() - k - 1;
       if ((ev == "down" || ev == "move") && left >= 3 && finger(a[k + 1], &f) &&
           to_double(a[k + 2], &x) && to_double(a[k + 3], &y)) {
-        if (ev == "down") d_.input().touch_down(f, x, y);
-        else d_.input().touch_move(f, x, y);
+        if (ev == "down")
+          d_.input().touch_down(f, x, y);
+        else
+          d_.input().touch_move(f, x, y);
         k += 4;
       } else if (ev == "up" && left >= 1 && finger(a[k + 1], &f)) {
         const auto& t = d_.input().state().touch[f];
@@ -226,8 +236,10 @@ class Runner {
         k += 2;
       } else if ((ev == "key" || ev == "keyup") && left >= 1 && to_int(a[k + 1], &code) &&
                  code >= 0 && code < eng::kKeyCount) {
-        if (ev == "key") d_.input().key_down(code);
-        else d_.input().key_up(code);
+        if (ev == "key")
+          d_.input().key_down(code);
+        else
+          d_.input().key_up(code);
         k += 2;
       } else if (ev == "double") {
         d_.input().secondary();
@@ -259,7 +271,8 @@ class Runner {
       *x = o->x;
       *y = o->y;
       if (o->sprite_index != eng::kNone) {
-        // The centre of the drawn sprite box, which differs from x, y when the origin is off-centre.
+        // The centre of the drawn sprite box, which differs from x, y when the origin is
+        // off-centre.
         const auto& s = d_.runtime().assets().sprite_info(o->sprite_index);
         double cx = (s.bbox.left + s.bbox.right + 1) / 2 - s.xorigin;
         double cy = (s.bbox.top + s.bbox.bottom + 1) / 2 - s.yorigin;
@@ -390,8 +403,9 @@ class CheckedDriver final : public Driver {
   std::string take_broken() {
     std::string b = std::move(broken_);
     broken_.clear();
-    return b.empty() ? b : "invariant broken in frame " + std::to_string(d_->runtime().frame()) +
-                               ": " + b;
+    return b.empty()
+               ? b
+               : "invariant broken in frame " + std::to_string(d_->runtime().frame()) + ": " + b;
   }
 
  private:
