@@ -7,6 +7,18 @@ namespace {
 using namespace tt;
 constexpr int F = eng::kFrameRate;
 
+// Runs until the instruction panel opens; whether `time` was on screen as it did (from then on
+// the time shows in the panel's backdrop).
+bool open_instruction_showing(Harness& h, const char* time) {
+  bool shown = false;
+  const bool opened = step_until(h, [&] {
+    if (panel(h, 8) != nullptr) return true;
+    shown = h.drew(time);
+    return false;
+  });
+  return opened && shown;
+}
+
 TEST(TimeText, WholeMinutesOrSecondsWithHundredths) {
   struct Case {
     int frames;
@@ -20,14 +32,7 @@ TEST(TimeText, WholeMinutesOrSecondsWithHundredths) {
 TEST(Clock, FullTimeStartsOnlyAfterTheInstructionPanel) {
   Harness h;
   open_run(h, 0, 0);
-  // The full time is on screen as the panel opens; from then on it shows in the backdrop.
-  bool shown = false;
-  ASSERT_TRUE(step_until(h, [&] {
-    if (panel(h, 8) != nullptr) return true;
-    shown = h.drew("1:0");
-    return false;
-  }));
-  EXPECT_TRUE(shown);
+  ASSERT_TRUE(open_instruction_showing(h, "1:0"));
   h.step(300);  // the panel waits for a touch; the clock waits with it
   EXPECT_EQ(box(h)->timer, 60 * F);
   EXPECT_EQ(box(h)->count_stop, -1);
@@ -55,14 +60,7 @@ TEST(Clock, CountsLogicFramesOnly) {
 TEST(Clock, PartTimeRefillsEveryQuestionAndATimeOutCountsAsWrong) {
   Harness h;
   open_run(h, 1, 0);
-  // The full time is on screen as the panel opens; from then on it shows in the backdrop.
-  bool shown = false;
-  ASSERT_TRUE(step_until(h, [&] {
-    if (panel(h, 8) != nullptr) return true;
-    shown = h.drew("7.0");
-    return false;
-  }));
-  EXPECT_TRUE(shown);
+  ASSERT_TRUE(open_instruction_showing(h, "7.0"));
   start_clock(h);
   auto* b = box(h);
   // Let the first question run out.
