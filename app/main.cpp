@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/folders.h"
 #include "app/options.h"
 #include "game/game.h"
 #include "game/links.h"
@@ -65,6 +66,20 @@ bool BackendDriver<sdl::Backend>::screenshot(const std::string& path, std::strin
   return b_->screenshot(path, error);
 }
 
+// Removes the folder it names when it goes out of scope.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(std::string path) : path_(std::move(path)) {}
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+
+ private:
+  std::string path_;
+};
 
 int run_script(const app::Options& o) {
   std::ifstream in(o.script);
@@ -80,17 +95,16 @@ int run_script(const app::Options& o) {
     std::fprintf(stderr, "%s: %s\n", o.script.c_str(), error.c_str());
     return 1;
   }
-  // A script never touches the player's own saves unless told where to keep its files.
+  // A script never touches the player's own saves unless told where to keep its files; a
+  // folder of its own goes when it ends.
   std::string save_dir = o.save_dir;
+  const bool scratch = save_dir.empty();
+  if (scratch) save_dir = app::make_scratch_folder(&error);
   if (save_dir.empty()) {
-    std::string tmpl = (fs::temp_directory_path() / "kuis-gambar-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) {
-      std::fprintf(stderr, "kuis-gambar: cannot make a save folder\n");
-      return 2;
-    }
-    save_dir = tmpl;
+    std::fprintf(stderr, "kuis-gambar: %s\n", error.c_str());
+    return 2;
   }
-  fs::create_directories(save_dir);
+  const ScratchFolder cleanup(scratch ? save_dir : std::string());
   auto make = [&](const scenario::Setup& s) -> std::unique_ptr<scenario::Driver> {
     if (o.headless) {
       headless::Options ho{o.asset_dir, save_dir, s.seed, s.day, s.online, ads_state(s.ads)};
@@ -123,12 +137,16 @@ int main(int argc, char** argv) {
   app::Options o;
   std::string error;
   if (!app::parse_options(argc, argv, &o, &error)) {
-    std::fprintf(stderr, "kuis-gambar: %s\n%s", error.c_str(), app::kUsage);
+    std::fprintf(stderr, "kuis-gambar: %s (--help lists the options)\n", error.c_str());
     return 2;
   }
   if (o.help) {
     std::printf("%s", app::kUsage);
     return 0;
+  }
+  if (!o.save_dir.empty() && !app::ready_save_dir(o.save_dir, &error)) {
+    std::fprintf(stderr, "kuis-gambar: %s\n", error.c_str());
+    return 2;
   }
   if (!o.script.empty()) return run_script(o);
   sdl::Options so;

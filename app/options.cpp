@@ -30,6 +30,10 @@ bool parse_options(int argc, char** argv, Options* o, std::string* error) {
       if (!value(&o->script)) return false;
     } else if (a == "--save-dir") {
       if (!value(&o->save_dir)) return false;
+      if (o->save_dir.empty()) {
+        *error = "--save-dir needs a folder";
+        return false;
+      }
     } else if (a == "--assets") {
       if (!value(&o->asset_dir)) return false;
     } else if (a == "--window") {

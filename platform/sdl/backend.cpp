@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "platform/sdl/redraw.h"
 
@@ -54,6 +55,13 @@ SdlSession::SdlSession(bool offscreen) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     fail(std::string("cannot start SDL video: ") + SDL_GetError());
+  // With no display SDL settles for a driver that shows nothing, and the game would run unseen
+  // until killed.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver ? driver : "";
+  if (!offscreen && (name == "offscreen" || name == "dummy"))
+    fail("no display to show the game on (SDL found only its '" + std::string(name) +
+         "' video driver); set DISPLAY or WAYLAND_DISPLAY, or run a scenario with --script FILE");
   if (TTF_Init() != 0) fail(std::string("cannot start SDL_ttf: ") + TTF_GetError());
   IMG_Init(IMG_INIT_PNG);
 }

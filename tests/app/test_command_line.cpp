@@ -1,0 +1,142 @@
+// The program started from a shell: bad command lines end with one clear line and exit 2, never
+// an abort; relative paths mean the caller's folder, also through ./play; no display is said.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "tests/persistence/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apptest::Launch;
+using apptest::lines_starting;
+using apptest::Outcome;
+using store::testing::TempFolder;
+using store::testing::write_bytes;
+
+constexpr const char* kScript = "start rm_menu\nwait 2\nexpect room rm_menu\n";
+
+// What a desktop without a display looks like to the program.
+const std::vector<std::pair<std::string, std::optional<std::string>>> kNoDisplay = {
+    {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
+
+// A caller's folder holding a script, a plain file and nothing else.
+struct Caller {
+  TempFolder dir;
+  Caller() {
+    write_bytes(dir.file("s.txt"), kScript);
+    write_bytes(dir.file("plain"), "not a folder");
+  }
+  Outcome run(std::vector<std::string> args,
+              std::vector<std::pair<std::string, std::optional<std::string>>> env = {}) {
+    args.insert(args.begin(), KG_PROGRAM);
+    return apptest::run(Launch{args, dir.path().string(), std::move(env)}, dir.path().string());
+  }
+};
+
+TEST(CommandLine, EveryBadOptionEndsWithOneLineAndExitTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+    bool no_display = false;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"--window", "10x10"}, "--window takes WxH"},
+      {{"--script"}, "--script needs a value"},
+      {{"--headless"}, "--headless goes with --script"},
+      {{"--save-dir", ""}, "--save-dir needs a folder"},
+      {{"--save-dir", "plain/saves", "--script", "s.txt"},
+       "--save-dir plain/saves: cannot make the folder: Not a directory"},
+      {{"--save-dir", "plain/saves"}, "--save-dir plain/saves: cannot make the folder"},
+      {{"--save-dir", "plain", "--script", "s.txt", "--headless"}, "--save-dir plain is not a folder"},
+      {{"--script", "missing.txt"}, "cannot read script missing.txt"},
+      {{"--assets", "nowhere", "--script", "s.txt", "--headless"}, "cannot load assets"},
+      {{}, "no display to show the game on", true},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += " '" + a + "'";
+    SCOPED_TRACE(line);
+    Caller caller;
+    const Outcome o = caller.run(c.args, c.no_display ? kNoDisplay : decltype(kNoDisplay){});
+    EXPECT_EQ(o.signal, 0);
+    EXPECT_EQ(o.exit_code, 2);
+    const auto said = lines_starting(o.err, "kuis-gambar: ");
+    ASSERT_EQ(said.size(), 1u) << o.err;
+    EXPECT_NE(said[0].find(c.says), std::string::npos) << said[0];
+    // Libraries may speak while SDL looks for a display; before that the line stands alone.
+    if (!c.no_display) {
+      EXPECT_EQ(o.err, said[0] + "\n");
+    }
+  }
+}
+
+// A script's own save folder falls back to the system's temporary folders and goes afterwards.
+TEST(CommandLine, ScriptSavesFindATemporaryFolderWhenTmpdirIsUnusable) {
+  for (const char* tmpdir : {"/nonexistent/kuis-gambar", "plain"}) {
+    SCOPED_TRACE(tmpdir);
+    Caller caller;
+    const Outcome o = caller.run({"--script", "s.txt", "--headless"}, {{"TMPDIR", tmpdir}});
+    EXPECT_EQ(o.exit_code, 0) << o.err;
+    EXPECT_NE(o.out.find("every line held"), std::string::npos) << o.out;
+  }
+}
+
+TEST(CommandLine, AMissingSaveFolderIsMadeInPlayAndInScripts) {
+  Caller caller;
+  // Play gets as far as looking for a display, with its folder made.
+  EXPECT_EQ(caller.run({"--save-dir", "new/play"}, kNoDisplay).exit_code, 2);
+  EXPECT_TRUE(fs::is_directory(caller.dir.path() / "new" / "play"));
+  EXPECT_EQ(caller.run({"--save-dir", "new/script", "--script", "s.txt", "--headless"}).exit_code,
+            0);
+  EXPECT_TRUE(fs::is_directory(caller.dir.path() / "new" / "script"));
+}
+
+// The script, its save folder and its screenshots, all named relative to the caller's folder.
+TEST(CommandLine, RelativePathsMeanTheCallersFolder) {
+  Caller caller;
+  write_bytes(caller.dir.file("shots.txt"),
+              "set-save game_save.ini Mode \"Locked 1\" 0\nstart rm_menu\nwait 2\n"
+              "shot a.png\nshot deeper/b.png\n");
+  const Outcome o = caller.run({"--script", "shots.txt", "--save-dir", "saves"});
+  ASSERT_EQ(o.exit_code, 0) << o.err;
+  EXPECT_TRUE(fs::is_regular_file(caller.dir.path() / "a.png"));
+  EXPECT_TRUE(fs::is_regular_file(caller.dir.path() / "deeper" / "b.png"));
+  EXPECT_TRUE(fs::is_regular_file(caller.dir.path() / "saves" / "game_save.ini"));
+}
+
+// ./play builds in the project but starts the game in the caller's folder. It runs here in a
+// copy of the project whose build steps and game are stand-ins, the game saying where it runs.
+TEST(Play, StartsTheGameInTheCallersFolder) {
+  TempFolder root;
+  const fs::path project = root.path() / "kuis-gambar", caller = root.path() / "elsewhere";
+  const fs::path bin = root.path() / "bin";
+  for (const fs::path& p : {project / "tools", project / "build" / "release", caller, bin})
+    fs::create_directories(p);
+  fs::copy_file(KG_PLAY, project / "play");
+  const std::string stand_in = "#!/bin/sh\nexit 0\n";
+  write_bytes((project / "tools" / "install-deps").string(), stand_in);
+  write_bytes((bin / "cmake").string(), stand_in);
+  write_bytes((project / "build" / "release" / "kuis-gambar").string(),
+              "#!/bin/sh\necho \"ran in $(pwd) with $*\"\n");
+  for (const fs::path& p : {project / "tools" / "install-deps", bin / "cmake",
+                            project / "build" / "release" / "kuis-gambar"})
+    fs::permissions(p, fs::perms::owner_all);
+
+  const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
+  const Outcome o = apptest::run(
+      Launch{{"/bin/sh", "-c", "../kuis-gambar/play --script s.txt shot a.png"}, caller.string(),
+             {{"PATH", path}}},
+      root.path().string());
+  ASSERT_EQ(o.exit_code, 0) << o.err;
+  EXPECT_NE(o.out.find("ran in " + fs::canonical(caller).string() + " with --script s.txt shot a.png"),
+            std::string::npos)
+      << o.out;
+}
+
+}  // namespace
