@@ -1,7 +1,5 @@
 #include "selection/descriptions.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "content/content.h"
@@ -11,23 +9,24 @@ namespace game {
 namespace {
 constexpr std::string_view kSeconds = "{detik}";
 
-Descriptions load() {
-  auto text = content::file("descriptions.json");
-  nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nullptr);
+}  // namespace
+
+std::optional<Descriptions> parse_descriptions(std::string_view text, std::string* error) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   Descriptions d;
   try {
     d.mode = {j.at("tutorial"), j.at("challenge"), j.at("time_trial")};
     d.submode = {j.at("full_time"), j.at("part_time")};
   } catch (const nlohmann::json::exception& e) {
-    std::fprintf(stderr, "kuis-gambar: content/descriptions.json: %s\n", e.what());
-    std::exit(2);
+    *error = e.what();
+    return std::nullopt;
   }
   return d;
 }
-}  // namespace
 
 const Descriptions& descriptions() {
-  static const Descriptions d = load();  // read-only data, parsed on first use
+  // Read-only data, parsed on first use.
+  static const Descriptions d = content::load("descriptions.json", parse_descriptions);
   return d;
 }
 

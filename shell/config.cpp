@@ -1,18 +1,13 @@
 #include "shell/config.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "content/content.h"
 
 namespace game {
 
-namespace {
-Credits load() {
-  auto text = content::file("credits.json");
-  nlohmann::json j =
-      text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nullptr);
+std::optional<Credits> parse_credits(std::string_view text, std::string* error) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   Credits c;
   try {
     c.version = j.at("version");
@@ -26,18 +21,19 @@ Credits load() {
     c.social_page_url = j.at("social_page_url");
     c.notice = j.at("notice");
   } catch (const nlohmann::json::exception& e) {
-    std::fprintf(stderr, "kuis-gambar: content/credits.json: %s\n", e.what());
-    std::exit(2);
+    *error = e.what();
+    return std::nullopt;
   }
   c.sound.resize(2);
   c.idea.resize(2);
   c.thanks.resize(5);
   return c;
 }
-}  // namespace
+
 
 const Credits& credits() {
-  static const Credits c = load();  // read-only data, parsed on first use
+  // Read-only data, parsed on first use.
+  static const Credits c = content::load("credits.json", parse_credits);
   return c;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Values supplied with the game, from content/credits.json.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -10,6 +12,10 @@ struct Credits {
   std::vector<std::string> sound, idea, thanks;
   std::string send_question_url, social_page_url, notice;
 };
+
+// The credits in a credits.json text; nothing, with the reason in `error`, when a value is
+// missing or of the wrong kind.
+std::optional<Credits> parse_credits(std::string_view text, std::string* error);
 
 // Parsed once; a damaged file stops the game with a message naming it.
 const Credits& credits();

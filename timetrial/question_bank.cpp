@@ -1,8 +1,6 @@
 #include "timetrial/question_bank.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "content/content.h"
@@ -16,49 +14,60 @@ namespace {
 
 constexpr const char* kBankFile = "questions.json";
 
-[[noreturn]] void bad_bank(const std::string& why) {
-  std::fprintf(stderr, "kuis-gambar: content/%s: %s\n", kBankFile, why.c_str());
-  std::exit(2);
-}
-
 }  // namespace
 
-void scr_question(eng::Runtime& rt) {
+std::optional<std::vector<BankEntry>> parse_bank(std::string_view text, std::string* error) {
   using nlohmann::json;
-  auto bytes = content::file(kBankFile);
-  if (!bytes) bad_bank("missing from the build");
-  const json doc = json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+  auto bad_bank = [&](const std::string& why) {
+    *error = why;
+    return std::nullopt;
+  };
+  const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!doc.is_object() || !doc.contains("questions") || !doc["questions"].is_array())
-    bad_bank("no list \"questions\"");
+    return bad_bank("no list \"questions\"");
   const json& list = doc["questions"];
+  std::vector<BankEntry> bank(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const json& e = list[i];
+    const std::string where = "entry " + std::to_string(i) + ": ";
+    if (!e.is_object() || !e.value("q", json()).is_string() ||
+        !e.value("right", json()).is_string() || !e.value("strip", json()).is_string())
+      return bad_bank(where + "needs the texts \"q\", \"right\" and \"strip\"");
+    const json answers = e.value("answers", json());
+    if (!answers.is_array() || answers.size() != 4)
+      return bad_bank(where + "needs exactly four \"answers\"");
+    BankEntry& b = bank[i];
+    for (int k = 0; k < 4; ++k) {
+      if (!answers[k].is_string()) return bad_bank(where + "an answer is not a text");
+      b.answers[k] = answers[k].get<std::string>();
+    }
+    b.q = e["q"].get<std::string>();
+    b.right = e["right"].get<std::string>();
+    b.strip = e["strip"].get<std::string>();
+    if (std::count(b.answers.begin(), b.answers.end(), b.right) != 1)
+      return bad_bank(where + "the right answer must be exactly one of the four answers");
+  }
+  if (bank.size() < 25) return bad_bank("fewer questions than the longest run asks");
+  return bank;
+}
+
+void scr_question(eng::Runtime& rt) {
+  auto bank = content::load(kBankFile, parse_bank);
   GameState& g = gs(rt);
-  const int total = static_cast<int>(list.size());
+  const int total = static_cast<int>(bank.size());
   g.total_soal = total;
   g.pertanyaan.assign(total, {});
   g.jawab.assign(total, {});
   g.jb_benar.assign(total, {});
   g.gbr.assign(total, eng::kNone);
   for (int i = 0; i < total; ++i) {
-    const json& e = list[i];
-    const std::string where = "entry " + std::to_string(i) + ": ";
-    if (!e.is_object() || !e.value("q", json()).is_string() ||
-        !e.value("right", json()).is_string() || !e.value("strip", json()).is_string())
-      bad_bank(where + "needs the texts \"q\", \"right\" and \"strip\"");
-    const json& answers = e.value("answers", json());
-    if (!answers.is_array() || answers.size() != 4)
-      bad_bank(where + "needs exactly four \"answers\"");
-    for (int k = 0; k < 4; ++k) {
-      if (!answers[k].is_string()) bad_bank(where + "an answer is not a text");
-      g.jawab[i][k] = answers[k].get<std::string>();
-    }
-    g.pertanyaan[i] = e["q"].get<std::string>();
-    g.jb_benar[i] = e["right"].get<std::string>();
-    if (std::count(g.jawab[i].begin(), g.jawab[i].end(), g.jb_benar[i]) != 1)
-      bad_bank(where + "the right answer must be exactly one of the four answers");
+    BankEntry& b = bank[i];
+    g.pertanyaan[i] = std::move(b.q);
+    g.jawab[i] = std::move(b.answers);
+    g.jb_benar[i] = std::move(b.right);
     // The strips are baked art; a strip not baked yet shows no picture rather than stopping.
-    g.gbr[i] = rt.assets().sprite(e["strip"].get<std::string>());
+    g.gbr[i] = rt.assets().sprite(b.strip);
   }
-  if (total < 25) bad_bank("fewer questions than the longest run asks");
 }
 
 void draw_run(eng::Runtime& rt) {

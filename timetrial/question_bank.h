@@ -2,11 +2,25 @@
 // The Time Trial question bank, the draw of a run's questions and the opening of its first
 // question.
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/runtime.h"
 
 namespace game {
+
+struct BankEntry {
+  std::string q;
+  std::array<std::string, 4> answers;
+  std::string right;
+  std::string strip;
+};
+
+// The bank in a questions.json text; nothing, with the reason in `error`, when the text does
+// not have the shape the game relies on.
+std::optional<std::vector<BankEntry>> parse_bank(std::string_view text, std::string* error);
 
 // Fills the bank fields of the game state from content/questions.json. Stops the program with
 // a clear message when the file is missing or does not have the shape the game relies on.
