@@ -1,0 +1,47 @@
+// The content loaders on any text: a text is either refused with a reason or yields data of
+// the shape the game relies on. The first byte picks the loader.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "selection/descriptions.h"
+#include "shell/config.h"
+#include "timetrial/question_bank.h"
+
+namespace {
+
+template <typename Parse, typename Check>
+void try_parse(std::string_view text, Parse&& parse, Check&& check) {
+  std::string why;
+  auto value = parse(text, &why);
+  if (value) check(*value);
+  else if (why.empty()) std::abort();  // a refusal always says why
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  switch (data[0] % 3) {
+    case 0:
+      try_parse(text, game::parse_bank, [](const std::vector<game::BankEntry>& bank) {
+        if (bank.size() < 25) std::abort();
+        for (const auto& e : bank)
+          if (std::count(e.answers.begin(), e.answers.end(), e.right) != 1) std::abort();
+      });
+      break;
+    case 1:
+      try_parse(text, game::parse_credits, [](const game::Credits& c) {
+        if (c.sound.size() != 2 || c.idea.size() != 2 || c.thanks.size() != 5) std::abort();
+      });
+      break;
+    default:
+      try_parse(text, game::parse_descriptions, [](const game::Descriptions&) {});
+      break;
+  }
+  return 0;
+}
