@@ -1,0 +1,248 @@
+// Checks the Challenge level table in content/levels.json: every record has the shape the
+// game's level table gives it (answer, sentence, hint grant), points at a real screen of its
+// category and level, and carries a strip, pictures, options and a fun fact that fit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content_support.h"
+#include "shell/level_table.h"
+#include "shell/screens.h"
+
+using nlohmann::json;
+using content_test::CodePoints;
+using content_test::PictureProblem;
+
+namespace {
+
+// One row of the level table. Typed characters are capitals, digits and "_"; given are the
+// other characters except spaces. A sentence of 24 characters or more is long: its special
+// hint gives a word-count note in place of the masked words.
+struct Shape {
+  const char* screen;
+  const char* category;
+  int level;
+  int chars, typed, given, words;
+  bool special;
+  int sentence_chars, sentence_words;
+  bool long_sentence;
+};
+
+// The lessons first, then the level screens in screen order.
+constexpr Shape kTable[] = {
+    {"rm_t1_1", "Challenge", 1, 8, 2, 5, 2, false, 23, 3, false},
+    {"rm_t1_2", "Challenge", 2, 13, 10, 3, 1, false, 14, 3, false},
+    {"rm_l18", "hiburan", 1, 6, 6, 0, 1, false, 11, 2, false},
+    {"rm_l21", "hiburan", 2, 9, 9, 0, 1, false, 19, 2, false},
+    {"rm_l10", "sport", 1, 6, 6, 0, 1, false, 22, 4, false},
+    {"rm_l9", "sport", 2, 12, 11, 0, 2, false, 13, 3, false},
+    {"rm_l23", "sport", 3, 6, 6, 0, 1, false, 21, 3, false},
+    {"rm_l4", "tech", 1, 3, 3, 0, 1, false, 18, 3, false},
+    {"rm_l5", "tech", 2, 10, 9, 0, 2, true, 16, 2, false},
+    {"rm_l7", "tech", 3, 4, 4, 0, 1, false, 21, 4, false},
+    {"rm_l15", "tech", 4, 6, 6, 0, 1, false, 16, 2, false},
+    {"rm_l20", "tech", 5, 5, 5, 0, 1, false, 27, 4, true},
+    {"rm_l13", "science", 1, 3, 3, 0, 1, false, 5, 3, false},
+    {"rm_l14", "science", 2, 4, 4, 0, 1, false, 27, 5, true},
+    {"rm_l17", "science", 3, 10, 10, 0, 1, false, 14, 2, false},
+    {"rm_l16", "science", 4, 10, 10, 0, 1, false, 25, 3, true},
+    {"rm_l24", "science", 5, 5, 5, 0, 1, false, 12, 2, false},
+    {"rm_l8", "science", 6, 10, 6, 4, 1, false, 43, 5, true},
+    {"rm_l11", "umum", 1, 3, 3, 0, 1, false, 16, 3, false},
+    {"rm_l25", "umum", 2, 5, 5, 0, 1, false, 10, 2, false},
+    {"rm_l1", "umum", 3, 15, 13, 0, 3, false, 26, 3, true},
+    {"rm_l2", "umum", 4, 7, 7, 0, 1, false, 10, 2, false},
+    {"rm_l6", "umum", 5, 15, 14, 0, 2, false, 22, 3, false},
+    {"rm_l3", "umum", 6, 5, 4, 1, 1, true, 21, 3, false},
+    {"rm_l19", "umum", 7, 7, 7, 0, 1, false, 11, 2, false},
+    {"rm_l22", "umum", 8, 6, 6, 0, 1, false, 16, 3, false},
+    {"rm_l12", "umum", 9, 8, 8, 0, 1, true, 26, 3, true},
+};
+constexpr size_t kRecords = std::size(kTable);
+
+// Answers whose given characters are more than spaces, and the form the table gives them.
+struct GivenForm {
+  const char* screen;
+  const char* pattern;
+};
+constexpr GivenForm kGivenForms[] = {
+    {"rm_l8", "[0-9]{6}[a-z]{4}"},     // a unit of four small letters after six digits
+    {"rm_l3", "[0-9]{4}[a-z]"},        // a unit of one small letter after four digits
+    {"rm_t1_1", "[0-9]{2} [a-z]{5}"},  // two digits, a space and a word of small letters
+    {"rm_t1_2", "[a-z]{2}-[A-Z]{10}"}, // given at the very start: two small letters, a hyphen
+};
+
+const json& Levels() {
+  static const json levels = [] {
+    const json doc = content_test::ReadContent("levels.json");
+    if (doc.is_object() && doc.contains("levels") && doc["levels"].is_array()) return doc["levels"];
+    return json::array();
+  }();
+  return levels;
+}
+
+std::string Text(const json& r, const char* key) {
+  return r.contains(key) && r[key].is_string() ? r[key].get<std::string>() : std::string();
+}
+
+bool IsTyped(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+
+int Words(const std::string& s) {
+  return s.empty() ? 0 : static_cast<int>(std::count(s.begin(), s.end(), ' ')) + 1;
+}
+
+std::string Where(size_t i) { return std::string("record ") + std::to_string(i) + " (" + kTable[i].screen + ")"; }
+
+TEST(LevelTable, FileHoldsTheLessonsAndTheLevelsInScreenOrder) {
+  ASSERT_EQ(Levels().size(), kRecords) << "levels.json is missing, not JSON or not 27 records";
+  for (size_t i = 0; i < kRecords; ++i) {
+    const json& r = Levels()[i];
+    ASSERT_TRUE(r.is_object()) << Where(i);
+    EXPECT_EQ(Text(r, "screen"), kTable[i].screen) << "record " << i;
+    EXPECT_EQ(Text(r, "category"), kTable[i].category) << Where(i);
+    EXPECT_EQ(r.value("level", 0), kTable[i].level) << Where(i);
+    static const std::set<std::string> keys = {"screen", "category", "level", "sentence", "options", "answer",
+                                               "box_type", "special", "strip", "pictures", "fun_fact"};
+    for (const auto& [key, value] : r.items()) EXPECT_TRUE(keys.count(key)) << Where(i) << " has unknown key " << key;
+    for (const auto& key : keys) EXPECT_TRUE(r.contains(key)) << Where(i) << " lacks " << key;
+  }
+}
+
+TEST(LevelTable, ScreensAreTheGamesLevelScreensOfTheirCategoryAndLevel) {
+  ASSERT_EQ(Levels().size(), kRecords);
+  std::set<std::string> seen;
+  for (size_t i = 0; i < kRecords; ++i) {
+    const std::string screen = Text(Levels()[i], "screen");
+    EXPECT_TRUE(seen.insert(screen).second) << screen << " appears twice";
+    const auto& names = game::kScreenNames;
+    const auto it = std::find(names.begin(), names.end(), screen);
+    ASSERT_NE(it, names.end()) << Where(i) << ": no such screen";
+    const int number = static_cast<int>(it - names.begin());
+    const std::string category = Text(Levels()[i], "category");
+    const int level = Levels()[i].value("level", 0);
+    if (category == "Challenge")
+      EXPECT_EQ(number, game::rm_t1_1 + level - 1) << Where(i);
+    else
+      EXPECT_EQ(number, game::level_screen(category, level)) << Where(i);
+  }
+}
+
+TEST(LevelTable, AnswersHaveTheShapeOfTheTable) {
+  ASSERT_EQ(Levels().size(), kRecords);
+  for (size_t i = 0; i < kRecords; ++i) {
+    const Shape& want = kTable[i];
+    const std::string a = Text(Levels()[i], "answer");
+    EXPECT_TRUE(std::all_of(a.begin(), a.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        << Where(i) << ": the answer must be printable ASCII: " << a;
+    const int typed = static_cast<int>(std::count_if(a.begin(), a.end(), IsTyped));
+    const int spaces = static_cast<int>(std::count(a.begin(), a.end(), ' '));
+    EXPECT_EQ(static_cast<int>(a.size()), want.chars) << Where(i) << ": " << a;
+    EXPECT_EQ(typed, want.typed) << Where(i) << ": typed characters of " << a;
+    EXPECT_EQ(static_cast<int>(a.size()) - typed - spaces, want.given) << Where(i) << ": given characters of " << a;
+    EXPECT_EQ(Words(a), want.words) << Where(i) << ": " << a;
+    EXPECT_GE(a.size(), 3u);
+    EXPECT_LE(a.size(), 15u);
+    EXPECT_EQ(a.find("  "), std::string::npos) << Where(i);
+    ASSERT_FALSE(a.empty()) << Where(i);
+    EXPECT_NE(a.front(), ' ') << Where(i);
+    EXPECT_NE(a.back(), ' ') << Where(i);
+  }
+}
+
+TEST(LevelTable, GivenCharactersTakeTheTablesForms) {
+  ASSERT_EQ(Levels().size(), kRecords);
+  for (size_t i = 0; i < kRecords; ++i) {
+    const std::string a = Text(Levels()[i], "answer");
+    const GivenForm* form = nullptr;
+    for (const auto& f : kGivenForms)
+      if (kTable[i].screen == std::string(f.screen)) form = &f;
+    const std::string pattern = form ? form->pattern : "[A-Z0-9 ]+";
+    EXPECT_TRUE(std::regex_match(a, std::regex(pattern))) << Where(i) << ": " << a << " is not " << pattern;
+  }
+}
+
+TEST(LevelTable, SentencesHaveTheLengthsAndWordsOfTheTable) {
+  ASSERT_EQ(Levels().size(), kRecords);
+  for (size_t i = 0; i < kRecords; ++i) {
+    const Shape& want = kTable[i];
+    const std::string s = Text(Levels()[i], "sentence");
+    const int chars = static_cast<int>(CodePoints(s));
+    EXPECT_EQ(chars, want.sentence_chars) << Where(i) << ": " << s;
+    EXPECT_EQ(Words(s), want.sentence_words) << Where(i) << ": " << s;
+    EXPECT_EQ(chars >= 24, want.long_sentence) << Where(i) << ": " << s;
+    EXPECT_GE(chars, 5) << Where(i);
+    EXPECT_LE(chars, 43) << Where(i);
+    EXPECT_EQ(s.find("  "), std::string::npos) << Where(i);
+    EXPECT_EQ(s.find('#'), std::string::npos) << Where(i);
+    ASSERT_FALSE(s.empty()) << Where(i);
+    EXPECT_NE(s.front(), ' ') << Where(i);
+    EXPECT_NE(s.back(), ' ') << Where(i);
+  }
+}
+
+TEST(LevelTable, TypedFormAndExactlyThreeSpecialLevels) {
+  ASSERT_EQ(Levels().size(), kRecords);
+  for (size_t i = 0; i < kRecords; ++i) {
+    const json& r = Levels()[i];
+    EXPECT_EQ(r.value("box_type", 0), 2) << Where(i);
+    ASSERT_TRUE(r.contains("special") && r["special"].is_boolean()) << Where(i);
+    EXPECT_EQ(r["special"].get<bool>(), kTable[i].special) << Where(i);
+  }
+}
+
+TEST(LevelTable, FourDifferentOptionsOneOfThemTheAnswer) {
+  ASSERT_EQ(Levels().size(), kRecords);
+  for (size_t i = 0; i < kRecords; ++i) {
+    const json& r = Levels()[i];
+    ASSERT_TRUE(r.contains("options") && r["options"].is_array()) << Where(i);
+    std::vector<std::string> options;
+    for (const json& o : r["options"]) options.push_back(o.is_string() ? o.get<std::string>() : std::string());
+    ASSERT_EQ(options.size(), 4u) << Where(i);
+    EXPECT_EQ(std::count(options.begin(), options.end(), Text(r, "answer")), 1) << Where(i);
+    EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), 4u) << Where(i) << ": options repeat";
+    for (const auto& o : options) {
+      EXPECT_GE(CodePoints(o), 1u) << Where(i);
+      EXPECT_LE(CodePoints(o), 20u) << Where(i) << ": " << o;
+      EXPECT_EQ(o.find('#'), std::string::npos) << Where(i);
+    }
+  }
+}
+
+TEST(LevelTable, EachRecordHasItsOwnStripOfOneToFiveValidPictures) {
+  ASSERT_EQ(Levels().size(), kRecords);
+  std::set<std::string> strips;
+  for (size_t i = 0; i < kRecords; ++i) {
+    const json& r = Levels()[i];
+    const std::string strip = Text(r, "strip");
+    EXPECT_EQ(strip, "spr_lv_" + Text(r, "screen").substr(3)) << Where(i);
+    EXPECT_TRUE(strips.insert(strip).second) << strip << " is used twice";
+    ASSERT_TRUE(r.contains("pictures") && r["pictures"].is_array()) << Where(i);
+    const json& pics = r["pictures"];
+    EXPECT_GE(pics.size(), 1u) << Where(i);
+    EXPECT_LE(pics.size(), 5u) << Where(i);
+    for (size_t k = 0; k < pics.size(); ++k)
+      EXPECT_EQ(PictureProblem(pics[k], {.allow_text = true}), "") << Where(i) << ", picture " << k;
+  }
+}
+
+TEST(LevelTable, FunFactsAre127To465CharactersOfOneParagraph) {
+  ASSERT_EQ(Levels().size(), kRecords);
+  for (size_t i = 0; i < kRecords; ++i) {
+    const std::string f = Text(Levels()[i], "fun_fact");
+    std::vector<char32_t> cps;
+    ASSERT_TRUE(content_test::DecodeUtf8(f, cps)) << Where(i) << ": not valid UTF-8";
+    EXPECT_GE(cps.size(), 127u) << Where(i);
+    EXPECT_LE(cps.size(), 465u) << Where(i);
+    EXPECT_EQ(f.find('#'), std::string::npos) << Where(i) << ": the panel wraps the text itself";
+    EXPECT_EQ(f.find('\n'), std::string::npos) << Where(i);
+    EXPECT_EQ(f.find("  "), std::string::npos) << Where(i);
+  }
+}
+
+}  // namespace
