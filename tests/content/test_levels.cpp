@@ -99,6 +99,14 @@ int Words(const std::string& s) {
 
 std::string Where(size_t i) { return std::string("record ") + std::to_string(i) + " (" + kTable[i].screen + ")"; }
 
+// Words are counted by spaces, so a text has no double, leading or trailing space.
+void ExpectSingleSpaced(const std::string& s, const std::string& where) {
+  EXPECT_EQ(s.find("  "), std::string::npos) << where << ": double space";
+  ASSERT_FALSE(s.empty()) << where;
+  EXPECT_NE(s.front(), ' ') << where;
+  EXPECT_NE(s.back(), ' ') << where;
+}
+
 TEST(LevelTable, FileHoldsTheLessonsAndTheLevelsInScreenOrder) {
   ASSERT_EQ(Levels().size(), kRecords) << "levels.json is missing, not JSON or not 27 records";
   for (size_t i = 0; i < kRecords; ++i) {
@@ -148,10 +156,7 @@ TEST(LevelTable, AnswersHaveTheShapeOfTheTable) {
     EXPECT_EQ(Words(a), want.words) << Where(i) << ": " << a;
     EXPECT_GE(a.size(), 3u);
     EXPECT_LE(a.size(), 15u);
-    EXPECT_EQ(a.find("  "), std::string::npos) << Where(i);
-    ASSERT_FALSE(a.empty()) << Where(i);
-    EXPECT_NE(a.front(), ' ') << Where(i);
-    EXPECT_NE(a.back(), ' ') << Where(i);
+    ExpectSingleSpaced(a, Where(i));
   }
 }
 
@@ -178,11 +183,8 @@ TEST(LevelTable, SentencesHaveTheLengthsAndWordsOfTheTable) {
     EXPECT_EQ(chars >= 24, want.long_sentence) << Where(i) << ": " << s;
     EXPECT_GE(chars, 5) << Where(i);
     EXPECT_LE(chars, 43) << Where(i);
-    EXPECT_EQ(s.find("  "), std::string::npos) << Where(i);
     EXPECT_EQ(s.find('#'), std::string::npos) << Where(i);
-    ASSERT_FALSE(s.empty()) << Where(i);
-    EXPECT_NE(s.front(), ' ') << Where(i);
-    EXPECT_NE(s.back(), ' ') << Where(i);
+    ExpectSingleSpaced(s, Where(i));
   }
 }
 

@@ -19,8 +19,8 @@ namespace {
 using spellcheck::fold_case;
 
 // The reasons a word the analyser lacks may still be shown, as the allow-list's sections.
-const std::set<std::string> kReasons = {"names",    "loanwords", "english",
-                                        "as-shown", "missing",   "code"};
+const std::set<std::string> kReasons = {"names",   "loanwords", "english", "as-shown",
+                                        "foreign", "missing",   "code"};
 
 // Word (case folded) → its reason. Lines: "[reason]" starts a section, "#" a comment.
 std::map<std::string, std::string> read_allow_list(const std::string& path) {
