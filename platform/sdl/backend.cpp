@@ -243,8 +243,11 @@ int Backend::run_realtime(std::uint64_t max_ms) {
     }
     const std::uint64_t freq = SDL_GetPerformanceFrequency();
     if (accumulator_ >= freq) continue;
-    std::uint64_t ms = (freq - accumulator_) * 1000 / (freq * eng::kFrameRate);
-    if (ms >= 2) SDL_Delay(static_cast<Uint32>(ms - 1));
+    // Sleep until the next frame is due, rounded up: waking a little late only moves that
+    // frame's time into the next turn, while waking early and polling again costs a core.
+    const std::uint64_t per_ms = freq * eng::kFrameRate;
+    const std::uint64_t ms = ((freq - accumulator_) * 1000 + per_ms - 1) / per_ms;
+    SDL_Delay(static_cast<Uint32>(ms));
   }
   return 0;
 }
