@@ -1,0 +1,109 @@
+// Skipping unchanged frames never skips a changed one: the tour of every screen, rendered
+// offscreen with the saving and without it, shows the same pixels after every frame.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "game/game.h"
+#include "game/links.h"
+#include "platform/sdl/backend.h"
+#include "tools/scenario/scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::uint64_t hash(const SDL_Surface& s) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint64_t*>(static_cast<const Uint8*>(s.pixels) +
+                                                             y * s.pitch);
+    for (int x = 0; x < s.w / 2; ++x) h = (h ^ row[x]) * 1099511628211ull;
+  }
+  return h;
+}
+
+// Steps the game and keeps a hash of the frame on screen after every step.
+class HashingDriver final : public scenario::Driver {
+ public:
+  HashingDriver(std::unique_ptr<sdl::Backend> b, std::vector<std::uint64_t>* frames)
+      : b_(std::move(b)), frames_(frames) {}
+  eng::Runtime& runtime() override { return b_->runtime(); }
+  eng::InputQueue& input() override { return b_->input(); }
+  eng::RecordingCanvas& canvas() override { return b_->canvas(); }
+  void step() override {
+    b_->step();
+    sdl::SurfacePtr frame = b_->sdl_canvas().read_frame();
+    frames_->push_back(frame ? hash(*frame) : 0);
+  }
+  void start(int screen) override { game::start(b_->runtime(), screen); }
+  void set_device(int day, bool online, const std::string& ads) override {
+    if (auto* f = b_->services().fake()) *f = sdl::FakeDevice{f->seed, day, online, ads, f->kind};
+  }
+  bool screenshot(const std::string& path, std::string* error) override {
+    return b_->screenshot(path, error);
+  }
+  ~HashingDriver() override { *skipped_ = b_->frame_saver().frames_skipped(); }
+  long* skipped_ = nullptr;
+
+ private:
+  std::unique_ptr<sdl::Backend> b_;
+  std::vector<std::uint64_t>* frames_;
+};
+
+struct Tour {
+  std::vector<std::uint64_t> frames;
+  long skipped = 0;
+};
+
+Tour run_tour(bool saving) {
+  std::ifstream in(KG_TOUR);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<scenario::Line> lines;
+  std::string error;
+  EXPECT_TRUE(scenario::parse(text.str(), &lines, &error)) << error;
+  std::string saves = (fs::temp_directory_path() / "kg-tour-XXXXXX").string();
+  EXPECT_NE(mkdtemp(saves.data()), nullptr);
+  Tour tour;
+  auto make = [&](const scenario::Setup& s) -> std::unique_ptr<scenario::Driver> {
+    sdl::Options o;
+    o.asset_dir = KG_ASSET_DIR;
+    o.save_dir = saves;
+    o.offscreen = true;
+    o.allowed_urls = game::allowed_urls();
+    o.fake = sdl::FakeDevice{s.seed, s.day, s.online, s.ads};
+    auto b = std::make_unique<sdl::Backend>(o, game::install);
+    b->frame_saver().set_enabled(saving);
+    game::start(b->runtime());
+    auto d = std::make_unique<HashingDriver>(std::move(b), &tour.frames);
+    d->skipped_ = &tour.skipped;
+    return d;
+  };
+  scenario::Result r = scenario::run(lines, saves, make);
+  EXPECT_TRUE(r.ok) << r.message;
+  fs::remove_all(saves);
+  return tour;
+}
+
+TEST(Tour, SavingShowsTheSamePixelsAtEveryFrame) {
+  const Tour plain = run_tour(false);
+  const Tour saving = run_tour(true);
+  ASSERT_GT(plain.frames.size(), 1000u);
+  ASSERT_EQ(saving.frames.size(), plain.frames.size());
+  EXPECT_EQ(plain.skipped, 0);
+  EXPECT_GT(saving.skipped, static_cast<long>(plain.frames.size()) / 4) << "the saving saved";
+  int differing = 0;
+  for (std::size_t i = 0; i < plain.frames.size(); ++i)
+    if (saving.frames[i] != plain.frames[i] && ++differing <= 5)
+      ADD_FAILURE() << "frame " << i << " differs with the saving on";
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
