@@ -182,6 +182,11 @@ void Backend::poll_events() {
     }
     translator_.translate(e, vp, now_ms, card_.showing() ? card_input_ : input_);
   }
+  // Where capture is not supported the drag still ends when the window loses its focus.
+  if (translator_.mouse_held() != mouse_captured_) {
+    mouse_captured_ = translator_.mouse_held();
+    SDL_CaptureMouse(mouse_captured_ ? SDL_TRUE : SDL_FALSE);
+  }
 }
 
 void Backend::suspend(bool on) {

@@ -107,6 +107,7 @@ class Backend {
   std::uint64_t accumulator_ = 0;  // performance-counter ticks x 60: whole frames at freq
   bool closed_ = false;
   bool suspended_ = false;
+  bool mouse_captured_ = false;
 };
 
 }  // namespace sdl

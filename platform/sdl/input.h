@@ -25,6 +25,9 @@ class InputTranslator {
                  eng::InputQueue& queue);
   // The touch point a finger holds, or -1.
   int slot_of(SDL_TouchID touch, SDL_FingerID finger) const;
+  // Whether a mouse button holds point 0. The window captures the mouse meanwhile, so that a
+  // drag ending outside it still brings its release.
+  bool mouse_held() const { return mouse_down_; }
 
  private:
   struct Finger {

@@ -145,6 +145,39 @@ TEST(InputTranslatorTest, MouseIsPointZeroAndTouchMadeMouseEventsAreIgnored) {
   EXPECT_FALSE(q.next_frame().pressed());
 }
 
+// While the button is held the window captures the mouse, so SDL reports the drag beyond the
+// window's edges and its release there; the game sees them off the layout, as on a phone's edge.
+TEST(InputTranslatorTest, AMouseDragEndsAlsoOutsideTheWindow) {
+  const Viewport vp = Viewport::letterbox(360, 640);
+  for (bool by_focus : {false, true}) {
+    InputTranslator t;
+    eng::InputQueue q;
+    EXPECT_FALSE(t.mouse_held());
+    t.translate(mouse_button(SDL_MOUSEBUTTONDOWN, 300, 300), vp, 0, q);
+    EXPECT_TRUE(t.mouse_held());
+    SDL_Event out{};
+    out.type = SDL_MOUSEMOTION;
+    out.motion.state = SDL_BUTTON_LMASK;
+    out.motion.x = 420;  // past the right edge
+    out.motion.y = 310;
+    t.translate(out, vp, 5, q);
+    EXPECT_DOUBLE_EQ(q.next_frame().touch_x(), 840);
+    EXPECT_TRUE(t.mouse_held());
+    if (by_focus) {
+      SDL_Event lost{};
+      lost.type = SDL_WINDOWEVENT;
+      lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+      t.translate(lost, vp, 10, q);
+    } else {
+      t.translate(mouse_button(SDL_MOUSEBUTTONUP, 450, 320), vp, 10, q);
+    }
+    const eng::InputState& s = q.next_frame();
+    EXPECT_TRUE(s.released()) << (by_focus ? "focus lost" : "released outside");
+    EXPECT_DOUBLE_EQ(s.touch_x(), by_focus ? 840 : 900);
+    EXPECT_FALSE(t.mouse_held());
+  }
+}
+
 TEST(InputTranslatorTest, AQuickNearSecondPressIsTheSecondaryPress) {
   struct Row {
     const char* what;
