@@ -46,6 +46,7 @@ void obj_ctrlPause::on_create() {
   a = 0;
   spr = eng::kNone;
   alarm[0] = 16;
+  first_frame_ = r.frame();
   const int s = r.screen();
   if (s == rm_submode || s == rm_fulltime || s == rm_t2_1) {
     g.jmlh = {{{10, 20, 25}, {10, 20, 25}}};
@@ -100,6 +101,14 @@ void obj_ctrlPause::on_screen_start() { capture(); }
 void obj_ctrlPause::follow_pause() {
   eng::Runtime& r = rt();
   eng::SoundId unroll = r.assets().need_sound("snd_unroll");
+  if (gs(r).paused == 1 && !holding_) {
+    // The backdrop is the screen as it stood a moment ago, not as it was in its first frames
+    // (an info board still unrolling). A panel of the screen's start has nothing newer.
+    if (r.frame() > first_frame_) capture();
+    holding_ = true;
+  } else if (gs(r).paused == 0) {
+    holding_ = false;
+  }
   if (gs(r).paused == 1) {
     r.visit_all([&](eng::Object& o) {
       if (&o == this) return;

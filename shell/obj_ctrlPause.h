@@ -33,6 +33,8 @@ class obj_ctrlPause : public eng::Object {
 
  private:
   void show_unlock_notices();
+  long first_frame_ = 0;  // the runtime's frame count when the screen started
+  bool holding_ = false;   // the screen is held for a panel
   void carry_out(int action);
 };
 

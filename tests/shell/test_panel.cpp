@@ -260,8 +260,8 @@ std::multiset<eng::SpriteId> sprites_of(const std::vector<eng::DrawCall>& frame)
 }
 
 // A dialog opened and closed through the game's own objects, watched frame by frame: in the
-// frame it opens nothing of the screen is drawn over the dimmed picture, only the panel; in the
-// frame it goes the screen is drawn whole, as in the frame after.
+// frame it opens nothing of the screen is drawn over the dimmed picture (a fresh one), only the
+// panel; in the frame it goes the screen is drawn whole, as in the frame after.
 TEST(Panel, NoFrameShowsTheScreenHalfDimmedOrMissing) {
   struct Case {
     const char* screen;
@@ -282,6 +282,7 @@ TEST(Panel, NoFrameShowsTheScreenHalfDimmedOrMissing) {
     Harness h;
     h.start(c.screen);
     h.step(30);
+    const eng::ImageId stale = h.first<game::obj_ctrlPause>()->spr;
     c.ask(h);
     int frames = 0;
     for (; h.count("obj_panel") == 0 && frames < 20; ++frames) {
@@ -294,6 +295,8 @@ TEST(Panel, NoFrameShowsTheScreenHalfDimmedOrMissing) {
     const auto& opening = h.backend().canvas().last_frame();
     auto dim = std::find_if(opening.begin(), opening.end(), is_dim);
     ASSERT_NE(dim, opening.end());
+    // The dimmed picture is the screen as it stood when the panel opened.
+    EXPECT_NE(h.first<game::obj_ctrlPause>()->spr, stale);
     const eng::SpriteId panel = h.backend().assets().sprite("spr_panel");
     for (auto it = dim + 1; it != opening.end(); ++it) {
       auto* s = std::get_if<eng::SpriteDraw>(&*it);
