@@ -83,7 +83,8 @@ class ScratchFolder {
 
 int run_script(const app::Options& o) {
   std::ifstream in(o.script);
-  if (!in) {
+  std::error_code ec;
+  if (!in || fs::is_directory(o.script, ec)) {  // a folder opens, then reads as nothing
     std::fprintf(stderr, "kuis-gambar: cannot read script %s\n", o.script.c_str());
     return 2;
   }

@@ -55,6 +55,7 @@ TEST(CommandLine, EveryBadOptionEndsWithOneLineAndExitTwo) {
       {{"--save-dir", "plain/saves"}, "--save-dir plain/saves: cannot make the folder"},
       {{"--save-dir", "plain", "--script", "s.txt", "--headless"}, "--save-dir plain is not a folder"},
       {{"--script", "missing.txt"}, "cannot read script missing.txt"},
+      {{"--script", ".", "--headless"}, "cannot read script ."},
       {{"--assets", "nowhere", "--script", "s.txt", "--headless"}, "cannot load assets"},
       {{}, "no display to show the game on", true},
   };
