@@ -38,6 +38,7 @@ BENCHMARK_CAPTURE(BM_ScreenFrame, submode, "rm_submode");
 BENCHMARK_CAPTURE(BM_ScreenFrame, tutorial, "rm_tutorial");
 BENCHMARK_CAPTURE(BM_ScreenFrame, run, "rm_fulltime");
 BENCHMARK_CAPTURE(BM_ScreenFrame, statistics, "rm_stat");
+BENCHMARK_CAPTURE(BM_ScreenFrame, challenge_level, "rm_l1");  // the longest answer row
 
 void BM_WrapLongQuestion(benchmark::State& state) {
   eng::Assets assets;
