@@ -115,11 +115,9 @@ std::optional<std::vector<LevelRecord>> parse_levels(std::string_view text, std:
 const std::vector<LevelRecord>& level_table() {
   static const std::vector<LevelRecord> table = [] {
     auto bytes = content::file(kLevelsFile);
-    // A build without the level content has level screens without questions; content that
-    // is there but damaged must never reach a player.
-    if (!bytes) return std::vector<LevelRecord>{};
     std::string why;
-    std::optional<std::vector<LevelRecord>> parsed = parse_levels(*bytes, &why);
+    std::optional<std::vector<LevelRecord>> parsed =
+        bytes ? parse_levels(*bytes, &why) : bad_table(&why, "missing from the build");
     if (!parsed) {
       std::fprintf(stderr, "kuis-gambar: content/%s: %s\n", kLevelsFile, why.c_str());
       std::exit(2);

@@ -31,8 +31,8 @@ inline constexpr std::string_view kLessonCategory = "Challenge";
 // relies on: every level screen and lesson once, category and level matching the screen order.
 std::optional<std::vector<LevelRecord>> parse_levels(std::string_view json, std::string* why);
 
-// The game's table, parsed on first use; a damaged file stops the game with a message naming
-// it. Empty in a build without the file.
+// The game's table, parsed on first use; a missing or damaged file stops the game with a
+// message naming it.
 const std::vector<LevelRecord>& level_table();
 
 // The record of a level or lesson screen; nothing for other screens.
