@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/sdl/backend.h"
 #include "platform/sdl/main_entry.h"
+#include "tools/scenario/recorder.h"
 #include "tools/scenario/scenario.h"
 
 namespace {
@@ -132,6 +134,35 @@ int run_script(const app::Options& o) {
   return 0;
 }
 
+// Plays in the window and writes the session as a script that replays it frame for frame:
+// the saves it started from, a fixed seed, the device's day and network, every frame's input.
+// (A rewarded video's outcome depends on the seconds watched, so a session with a video
+// replays up to it.)
+int play_recorded(const app::Options& o, sdl::Options so) {
+  scenario::Recorder recorder(o.record);
+  if (!recorder.ok()) {
+    std::fprintf(stderr, "kuis-gambar: cannot write %s\n", o.record.c_str());
+    return 2;
+  }
+  so.seed = std::random_device{}() & 0x7fffffff;
+  sdl::Backend backend(so, game::install);
+  eng::Runtime& rt = backend.runtime();
+  recorder.line("# played in the window; replays with ./play --script FILE");
+  recorder.line("seed " + std::to_string(*so.seed));
+  recorder.line("day " + std::to_string(backend.services().day_of_month()));
+  recorder.line(std::string("online ") + (backend.services().is_online() ? "1" : "0"));
+  for (const auto& l : scenario::save_setup_lines(rt.save_dir())) recorder.line(l);
+  game::start(rt);
+  backend.on_frame([&](const eng::InputState& in) {
+    if (!backend.window_closed()) recorder.frame(in);
+  });
+  const int status = backend.run_realtime();
+  if (backend.window_closed()) recorder.line("close");
+  recorder.finish(rt, rt.save_dir());
+  std::printf("kuis-gambar: the session is in %s\n", o.record.c_str());
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,7 +189,10 @@ int main(int argc, char** argv) {
   so.fullscreen = o.fullscreen;
   so.offline = o.offline;
   so.allowed_urls = game::allowed_urls();
-  sdl::Backend backend(so, game::install);
-  game::start(backend.runtime());
-  return backend.run_realtime();
+  if (o.record.empty()) {
+    sdl::Backend backend(so, game::install);
+    game::start(backend.runtime());
+    return backend.run_realtime();
+  }
+  return play_recorded(o, so);
 }

@@ -28,6 +28,8 @@ bool parse_options(int argc, char** argv, Options* o, std::string* error) {
     };
     if (a == "--script") {
       if (!value(&o->script)) return false;
+    } else if (a == "--record") {
+      if (!value(&o->record)) return false;
     } else if (a == "--save-dir") {
       if (!value(&o->save_dir)) return false;
       if (o->save_dir.empty()) {
@@ -56,6 +58,10 @@ bool parse_options(int argc, char** argv, Options* o, std::string* error) {
       *error = "unknown option " + std::string(a);
       return false;
     }
+  }
+  if (!o->record.empty() && !o->script.empty()) {
+    *error = "--record records play in the window; a script is already a recording";
+    return false;
   }
   if (o->headless && o->script.empty()) {
     *error = "--headless goes with --script";

@@ -109,7 +109,8 @@ Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& set
   std::string save_dir = o.save_dir.empty() ? pref_path() : o.save_dir;
   eng::Platform platform{canvas_.get(), sound_.get(), services_.get(), &assets_, save_dir};
   runtime_ = std::make_unique<eng::Runtime>(platform);
-  runtime_->random().seed(o.fake ? o.fake->seed : services_->entropy());
+  if (o.seed && !o.fake) services_->fix_entropy(*o.seed);
+  runtime_->random().seed(o.fake ? o.fake->seed : o.seed ? *o.seed : services_->entropy());
   services_->post = [this](eng::AsyncEvent e) { runtime_->post_async(e); };
   services_->show_video = [this] { open_video(); };
   // The video card speaks in the typeface nearest a comfortable 32 px.
@@ -125,7 +126,13 @@ Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& set
 
 Backend::~Backend() = default;
 
-void Backend::step() { runtime_->step(input_.next_frame()); }
+void Backend::step() { step_frame(true); }
+
+void Backend::step_frame(bool present) {
+  const eng::InputState& in = input_.next_frame();
+  runtime_->step(in, present);
+  if (on_frame_) on_frame_(in);
+}
 
 bool Backend::screenshot(const std::string& path, std::string* error) {
   SurfacePtr frame = sdl_canvas_->read_frame();
@@ -201,7 +208,7 @@ bool Backend::iterate() {
     // Closing the window ends the game as its own end does, so its end handlers save.
     if (!runtime_->ended()) {
       runtime_->end_game();
-      runtime_->step(input_.next_frame(), false);
+      step_frame(false);
     }
     return false;
   }
@@ -235,7 +242,7 @@ bool Backend::iterate() {
     return true;
   }
   for (int i = 0; i < frames && !card_.showing() && !runtime_->ended(); ++i)
-    runtime_->step(input_.next_frame(), i == frames - 1);
+    step_frame(i == frames - 1);
   return !runtime_->ended();
 }
 

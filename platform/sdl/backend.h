@@ -32,6 +32,7 @@ struct Options {
   bool offline = false;                   // never online
   std::vector<std::string> allowed_urls;  // the only addresses open_url will open
   std::optional<FakeDevice> fake;         // scripted day, network, ads and seed
+  std::optional<unsigned> seed;           // a real device with fixed random draws (recording)
 };
 
 // Brings SDL's video, events, fonts and images up for one backend and down again after it.
@@ -52,6 +53,10 @@ class Backend {
   Backend& operator=(const Backend&) = delete;
 
   eng::Runtime& runtime() { return *runtime_; }
+  // The player closed the window (the game then ends as it does on its own exit).
+  bool window_closed() const { return closed_; }
+  // Called after every frame the game runs, with that frame's input (recording a session).
+  void on_frame(std::function<void(const eng::InputState&)> fn) { on_frame_ = std::move(fn); }
   eng::InputQueue& input() { return input_; }
   eng::RecordingCanvas& canvas() { return *canvas_; }
   MixerSound& sound() { return *sound_; }
@@ -80,6 +85,8 @@ class Backend {
   void poll_events();
 
  private:
+  // One frame of the game with the queued input, told to the frame observer.
+  void step_frame(bool present);
   // Catch-up after a stall: at most this many frames in one turn; older time is dropped.
   static constexpr int kMaxCatchUp = 5;
 
@@ -97,6 +104,7 @@ class Backend {
   std::unique_ptr<eng::RecordingCanvas> canvas_;
   std::unique_ptr<MixerSound> sound_;
   std::unique_ptr<DeviceServices> services_;
+  std::function<void(const eng::InputState&)> on_frame_;
   eng::InputQueue input_;
   eng::InputQueue card_input_;  // the player's input while the video card covers the game
   InputTranslator translator_;

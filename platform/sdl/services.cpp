@@ -124,7 +124,7 @@ void DeviceServices::ads_show() {
 }
 
 unsigned DeviceServices::entropy() {
-  if (fake_) return static_cast<unsigned>(fake_entropy_.irandom(0x7fffffff));
+  if (fake_ || fixed_entropy_) return static_cast<unsigned>(fake_entropy_.irandom(0x7fffffff));
   return std::random_device{}();
 }
 

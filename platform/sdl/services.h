@@ -54,6 +54,11 @@ class DeviceServices final : public eng::Services {
   const std::vector<int>& haptics() const { return haptics_; }
   const std::string& ads_game_id() const { return ads_game_id_; }
   bool ads_test_mode() const { return ads_test_mode_; }
+  // A real device whose random draws follow `seed`, so a recorded session replays as played.
+  void fix_entropy(unsigned seed) {
+    fixed_entropy_ = true;
+    fake_entropy_.seed(seed);
+  }
   // A script changing the fake device while the game runs; null on a real device.
   FakeDevice* fake() { return fake_ ? &*fake_ : nullptr; }
 
@@ -62,6 +67,7 @@ class DeviceServices final : public eng::Services {
   std::vector<std::string> allowed_urls_;
   std::optional<FakeDevice> fake_;
   eng::Random fake_entropy_;
+  bool fixed_entropy_ = false;
   HapticPtr haptic_;
   bool haptic_tried_ = false;
   bool haptic_subsystem_ = false;

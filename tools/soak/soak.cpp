@@ -12,13 +12,10 @@
 #include <string>
 #include <vector>
 
-#include <fstream>
-#include <sstream>
 
 #include "engine/runtime.h"
-#include "persistence/ini_document.h"
-#include "persistence/save_files.h"
 #include "shell/screens.h"
+#include "tools/scenario/recorder.h"
 #include "tools/scenario/scenario.h"
 #include "tools/soak/headless_driver.h"
 #include "tools/soak/player.h"
@@ -169,28 +166,6 @@ std::vector<std::string> setup(const Config& c, long k, std::string* about) {
   return lines;
 }
 
-// What a replay must reach: the screen and every value in the save files.
-std::vector<std::string> final_expectations(const eng::Runtime& rt, const std::string& dir) {
-  std::vector<std::string> lines = {"# where the session ended"};
-  if (rt.ended()) {
-    lines.push_back("expect exit");
-    return lines;
-  }
-  lines.push_back("expect room " + rt.screen_name());
-  for (const char* file : {"game_save.ini", "game_setting.ini", "dat.sav"}) {
-    std::ifstream in(store::save_path(dir, file), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    store::IniDocument::parse(text.str()).visit(
-        [&](const std::string& s, const std::string& key, const std::string& v) {
-          if (store::parse_number(v))
-            lines.push_back(std::string("expect save ") + file + " \"" + s + "\" \"" + key +
-                            "\" " + v);
-        });
-  }
-  return lines;
-}
-
 // Plays one episode, writing its script to `path` as it goes (so a crash leaves it behind).
 // Returns 0 when every frame held, 1 with the failure appended as a comment.
 int play_episode(const Config& c, long k, const std::string& path, bool record = false) {
@@ -252,7 +227,7 @@ int play_episode(const Config& c, long k, const std::string& path, bool record =
   }
   flush_idle();
   if (status == 0 && record) {
-    for (const auto& l : final_expectations(session.driver()->runtime(), dir)) put(l);
+    for (const auto& l : scenario::final_expectations(session.driver()->runtime(), dir)) put(l);
   }
   std::fclose(out);
   soak::remove_folder(dir);

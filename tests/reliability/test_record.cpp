@@ -1,0 +1,95 @@
+// A session played on the real backend, recorded from the input of each frame, replays
+// headless to the same screen and the same saved values.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/game.h"
+#include "persistence/ini_store.h"
+#include "persistence/save_files.h"
+#include "platform/sdl/backend.h"
+#include "tools/scenario/recorder.h"
+#include "tools/scenario/scenario.h"
+#include "tools/soak/player.h"
+#include "tools/soak/replay.h"
+
+namespace {
+
+// The window's backend, offscreen, behind the script commands.
+class SdlDriver final : public scenario::Driver {
+ public:
+  explicit SdlDriver(sdl::Backend& b) : b_(b) {}
+  eng::Runtime& runtime() override { return b_.runtime(); }
+  eng::InputQueue& input() override { return b_.input(); }
+  eng::RecordingCanvas& canvas() override { return b_.canvas(); }
+  void step() override { b_.step(); }
+  void start(int screen) override { game::start(b_.runtime(), screen); }
+  void set_device(int, bool, const std::string&) override {}
+  bool screenshot(const std::string&, std::string*) override { return true; }
+
+ private:
+  sdl::Backend& b_;
+};
+
+std::vector<std::string> lines_of(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+TEST(Recording, ReplaysToTheSameScreenAndSaves) {
+  for (unsigned seed : {3u, 8u}) {
+    const std::string dir = soak::make_temp_folder();
+    const std::string script = dir + ".txt";
+    ASSERT_TRUE(store::write_value(store::save_path(dir, "game_save.ini"), "Mode", "Locked 2", 0));
+    {
+      scenario::Recorder recorder(script);
+      sdl::Options so;
+      so.asset_dir = KG_ASSET_DIR;
+      so.save_dir = dir;
+      so.offscreen = true;
+      so.seed = 1000 + seed;
+      sdl::Backend backend(so, game::install);
+      eng::Runtime& rt = backend.runtime();
+      recorder.line("seed " + std::to_string(*so.seed));
+      recorder.line("day " + std::to_string(backend.services().day_of_month()));
+      recorder.line(std::string("online ") + (backend.services().is_online() ? "1" : "0"));
+      for (const auto& l : scenario::save_setup_lines(dir)) recorder.line(l);
+      game::start(rt, rt.screen_index("rm_fulltime"));
+      recorder.line("start rm_fulltime");
+      backend.on_frame([&](const eng::InputState& in) { recorder.frame(in); });
+      backend.step();  // the start's own frame, as a script's start runs it
+      scenario::Session session(dir, [&](const scenario::Setup&) {
+        return std::make_unique<SdlDriver>(backend);
+      });
+      auto exec = [&](const std::string& l) {
+        session.exec({0, l, *scenario::split(l, nullptr)});
+      };
+      // A whole run with the first button pressed every time: what is right, and so the
+      // records stored, follows from the seeded draw. Then random play.
+      exec("wait 30");
+      exec("tap 360 640");
+      for (int q = 0; q < 10; ++q) {
+        exec("wait 20");
+        exec("tap obj_buttonAnswer2 1");
+      }
+      exec("wait 500");
+      soak::RandomPlayer player(seed);
+      for (int frame = 0; frame < 1500 && !rt.ended(); ++frame) {
+        std::string l = player.next(rt);
+        if (l.rfind("frame", 0) == 0) exec(l);  // the device stays as it is
+      }
+      recorder.finish(rt, dir);
+    }
+    const auto lines = lines_of(script);
+    ASSERT_GT(lines.size(), 20u);
+    const soak::Outcome o = soak::replay(lines, KG_ASSET_DIR);
+    EXPECT_FALSE(o.failed) << "seed " << seed << ": " << o.why;
+    soak::remove_folder(dir);
+    std::remove(script.c_str());
+  }
+}
+
+}  // namespace
