@@ -1,5 +1,6 @@
-// The picture baker's own logic: which strips the bank asks for, the checks that stop a bad
-// entry, emoji text split into pictures, and smooth scaling that keeps edges whole.
+// The picture baker's own logic: which strips the bank and the level table ask for, the checks
+// that stop a bad entry, emoji text split into pictures, and smooth scaling that keeps edges
+// whole.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "tools/picturebake/bake_error.h"
 #include "tools/picturebake/emoji_text.h"
 #include "tools/picturebake/image.h"
+#include "tools/picturebake/level_plan.h"
 #include "tools/picturebake/strip_plan.h"
 
 namespace picturebake {
@@ -15,19 +17,31 @@ namespace {
 
 using nlohmann::json;
 
-json real_bank() {
-  std::ifstream in(KG_QUESTIONS);
+json read_list(const char* path) {
+  std::ifstream in(path);
   return json::parse(in);
 }
 
-// The message of the BakeError that planning `doc` throws; empty when it plans fine.
-std::string plan_error(const json& doc) {
+json real_bank() { return read_list(KG_QUESTIONS); }
+json real_levels() { return read_list(KG_LEVELS); }
+
+// The message of the BakeError that `plan` throws; empty when it plans fine.
+template <typename Plan>
+std::string error_of(Plan plan) {
   try {
-    plan_strips(doc, "questions.json");
+    plan();
   } catch (const BakeError& e) {
     return e.what();
   }
   return "";
+}
+
+std::string plan_error(const json& doc) {
+  return error_of([&] { plan_strips(doc, "questions.json"); });
+}
+
+std::string level_plan_error(const json& doc) {
+  return error_of([&] { plan_level_strips(doc, "levels.json"); });
 }
 
 TEST(StripPlan, TheBankGivesOneStripPerNameWithTheTwoSharedPairsBakedOnce) {
@@ -97,6 +111,54 @@ TEST(StripPlan, ABadPictureIsNamedByEntryAndPicture) {
   bank = real_bank();
   bank["questions"][30]["pictures"][3] = {{"digits", "06"}};
   EXPECT_NE(plan_error(bank).find("pictures 0 and 3 differ but their answers are equal"),
+            std::string::npos);
+}
+
+TEST(LevelPlan, TheTableGivesOneStripPerRecordInItsOrder) {
+  const json table = real_levels();
+  const auto strips = plan_level_strips(table, KG_LEVELS);
+  ASSERT_EQ(strips.size(), table["levels"].size());
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    EXPECT_EQ(strips[i].name, table["levels"][i]["strip"].get<std::string>());
+    EXPECT_EQ(strips[i].pictures.size(), table["levels"][i]["pictures"].size());
+  }
+  // The second lesson's magnifying glass holds its number.
+  EXPECT_EQ(strips[1].pictures.at(0).kind, PictureSpec::Kind::shape);
+  EXPECT_EQ(strips[1].pictures.at(0).inside, "0");
+}
+
+TEST(LevelPlan, FramesAreSquaresWhoseRowFitsTheQuestionBox) {
+  const std::pair<int, int> cases[] = {{1, 200}, {2, 200}, {3, 200}, {4, 170}, {5, 136}};
+  for (const auto& [pictures, side] : cases) {
+    EXPECT_EQ(level_frame_side(pictures), side) << pictures;
+    EXPECT_LE(pictures * level_frame_side(pictures), 680);
+  }
+}
+
+TEST(LevelPlan, ABadRecordIsNamedByRecordAndPicture) {
+  struct Case {
+    json pictures;
+    std::string problem;
+  };
+  const json cat = {{"emoji", "\xF0\x9F\x90\x88"}};
+  const Case cases[] = {
+      {json::array(), "must list 1 to 5 pictures"},
+      {json::array({cat, cat, cat, cat, cat, cat}), "must list 1 to 5 pictures"},
+      {json::array({{{"text", "a b"}}}), "picture 0: text \"a b\" must be 1 to 4 characters"},
+      {json::array({cat, {{"text", "XXXXX"}}}), "picture 1: text \"XXXXX\""},
+      {json::array({{{"emoji", "\xF0\x9F\x90\x88"}, {"text", "0"}}}), "picture 0: needs exactly one of"},
+      {json::array({{{"shape", "blob"}, {"text", "0"}}}), "shape \"blob\" is not one of the known shapes"},
+  };
+  for (const Case& c : cases) {
+    json table = real_levels();
+    table["levels"][3]["pictures"] = c.pictures;
+    const std::string e = level_plan_error(table);
+    EXPECT_NE(e.find("levels.json: record 3 (rm_l21): "), std::string::npos) << e;
+    EXPECT_NE(e.find(c.problem), std::string::npos) << e;
+  }
+  json table = real_levels();
+  table["levels"][4]["strip"] = table["levels"][3]["strip"];
+  EXPECT_NE(level_plan_error(table).find("record 4 (rm_l10): strip spr_lv_l21 is already another record's"),
             std::string::npos);
 }
 

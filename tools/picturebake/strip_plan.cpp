@@ -17,6 +17,9 @@ using nlohmann::json;
 
 constexpr std::size_t kMaxLabel = 12;  // characters: a label is a word or a unit
 constexpr std::size_t kMaxDigits = 4;
+constexpr std::size_t kMaxText = 4;  // characters: a syllable or a sign, drawn large
+
+}  // namespace
 
 bool is_strip_name(const std::string& s) {
   return s.size() > 4 && s.rfind("spr_", 0) == 0 &&
@@ -25,6 +28,8 @@ bool is_strip_name(const std::string& s) {
                   c == '_';
          });
 }
+
+namespace {
 
 const json& field(const json& j, const char* key) {
   const auto it = j.find(key);
@@ -37,49 +42,6 @@ std::string text_at(const json& j, const char* key) {
   std::string v = j[key].get<std::string>();
   if (v.empty()) throw EntryError(std::string("\"") + key + "\" is empty");
   return v;
-}
-
-PictureSpec parse_picture(const json& j) {
-  if (!j.is_object()) throw EntryError("must be an object");
-  PictureSpec p;
-  int kinds = 0;
-  for (const auto& [key, value] : j.items()) {
-    if (key == "emoji" || key == "digits" || key == "shape") {
-      ++kinds;
-    } else if (key != "label") {
-      throw EntryError("has an unknown key \"" + key + "\"");
-    }
-  }
-  if (kinds != 1) throw EntryError("needs exactly one of \"emoji\", \"digits\" or \"shape\"");
-  if (j.contains("emoji")) {
-    p.kind = PictureSpec::Kind::emoji;
-    p.value = text_at(j, "emoji");
-    try {
-      split_emoji(p.value);
-    } catch (const std::invalid_argument& e) {
-      throw EntryError("emoji \"" + p.value + "\" " + e.what());
-    }
-  } else if (j.contains("digits")) {
-    p.kind = PictureSpec::Kind::digits;
-    p.value = text_at(j, "digits");
-    if (p.value.size() > kMaxDigits ||
-        !std::all_of(p.value.begin(), p.value.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      throw EntryError("digits \"" + p.value + "\" must be 1 to 4 digits 0-9");
-  } else {
-    p.kind = PictureSpec::Kind::shape;
-    p.value = text_at(j, "shape");
-    const auto& names = shape_names();
-    if (std::find(names.begin(), names.end(), p.value) == names.end())
-      throw EntryError("shape \"" + p.value + "\" is not one of the known shapes");
-  }
-  if (j.contains("label")) {
-    p.label = text_at(j, "label");
-    const auto chars = decode_utf8(p.label);
-    if (!chars) throw EntryError("label is not valid UTF-8");
-    if (chars->size() > kMaxLabel)
-      throw EntryError("label \"" + p.label + "\" is longer than 12 characters");
-  }
-  return p;
 }
 
 StripPlan parse_entry(const json& q) {
@@ -117,11 +79,74 @@ StripPlan parse_entry(const json& q) {
   return s;
 }
 
+// A short text drawn large: a syllable or a sign, on one line.
+std::string short_text(const json& j, const char* key) {
+  std::string t = text_at(j, key);
+  const auto chars = decode_utf8(t);
+  if (!chars) throw EntryError(std::string(key) + " is not valid UTF-8");
+  if (chars->size() > kMaxText || t.find_first_of(" #") != std::string::npos)
+    throw EntryError(std::string(key) + " \"" + t + "\" must be 1 to 4 characters without a space or #");
+  return t;
+}
+
 }  // namespace
 
+PictureSpec parse_picture(const json& j, const PictureForms& forms) {
+  if (!j.is_object()) throw EntryError("must be an object");
+  PictureSpec p;
+  int kinds = 0;
+  for (const auto& [key, value] : j.items()) {
+    if (key == "emoji" || key == "digits" || key == "shape" || (forms.text && key == "text")) {
+      ++kinds;
+    } else if (key != "label") {
+      throw EntryError("has an unknown key \"" + key + "\"");
+    }
+  }
+  // A text may also stand inside a shape (the number in a magnifying glass).
+  const bool text_in_shape = forms.text && kinds == 2 && j.contains("shape") && j.contains("text");
+  if (kinds != 1 && !text_in_shape)
+    throw EntryError(forms.text ? "needs exactly one of \"emoji\", \"digits\", \"shape\" or "
+                                  "\"text\", or a \"shape\" with a \"text\""
+                                : "needs exactly one of \"emoji\", \"digits\" or \"shape\"");
+  if (j.contains("emoji")) {
+    p.kind = PictureSpec::Kind::emoji;
+    p.value = text_at(j, "emoji");
+    try {
+      split_emoji(p.value);
+    } catch (const std::invalid_argument& e) {
+      throw EntryError("emoji \"" + p.value + "\" " + e.what());
+    }
+  } else if (j.contains("digits")) {
+    p.kind = PictureSpec::Kind::digits;
+    p.value = text_at(j, "digits");
+    if (p.value.size() > kMaxDigits ||
+        !std::all_of(p.value.begin(), p.value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      throw EntryError("digits \"" + p.value + "\" must be 1 to 4 digits 0-9");
+  } else if (j.contains("shape")) {
+    p.kind = PictureSpec::Kind::shape;
+    p.value = text_at(j, "shape");
+    const auto& names = shape_names();
+    if (std::find(names.begin(), names.end(), p.value) == names.end())
+      throw EntryError("shape \"" + p.value + "\" is not one of the known shapes");
+    if (text_in_shape) p.inside = short_text(j, "text");
+  } else {
+    p.kind = PictureSpec::Kind::text;
+    p.value = short_text(j, "text");
+  }
+  if (j.contains("label")) {
+    p.label = text_at(j, "label");
+    const auto chars = decode_utf8(p.label);
+    if (!chars) throw EntryError("label is not valid UTF-8");
+    if (chars->size() > kMaxLabel)
+      throw EntryError("label \"" + p.label + "\" is longer than 12 characters");
+  }
+  return p;
+}
+
 std::string PictureSpec::describe() const {
-  const char* kinds[] = {"emoji", "digits", "shape"};
+  const char* kinds[] = {"emoji", "digits", "shape", "text"};
   std::string out = std::string(kinds[static_cast<int>(kind)]) + " \"" + value + "\"";
+  if (!inside.empty()) out += " holding \"" + inside + "\"";
   if (!label.empty()) out += ", label \"" + label + "\"";
   return out;
 }
@@ -129,7 +154,8 @@ std::string PictureSpec::describe() const {
 const std::vector<std::string>& shape_names() {
   static const std::vector<std::string> names = {"circle",   "triangle", "square",  "rectangle",
                                                  "pentagon", "hexagon",  "octagon", "star",
-                                                 "cube",     "sphere",   "cone",    "cylinder"};
+                                                 "cube",     "sphere",   "cone",    "cylinder",
+                                                 "magnifier"};
   return names;
 }
 

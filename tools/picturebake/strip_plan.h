@@ -12,10 +12,11 @@ namespace picturebake {
 inline constexpr int kFrames = 4;
 
 struct PictureSpec {
-  enum class Kind { emoji, digits, shape };
+  enum class Kind { emoji, digits, shape, text };
   Kind kind = Kind::emoji;
-  std::string value;  // the emoji text, the digits, or the shape's name
-  std::string label;  // empty when the picture has none
+  std::string value;   // the emoji text, the digits, the shape's name or the text
+  std::string label;   // empty when the picture has none
+  std::string inside;  // a text drawn in the middle of a shape; empty when none
   bool operator==(const PictureSpec&) const = default;
   std::string describe() const;  // for messages: emoji "🐘", label "Gajah"
 };
@@ -27,8 +28,19 @@ struct StripPlan {
   std::array<PictureSpec, kFrames> frames;
 };
 
+// spr_ followed by letters, digits or _.
+bool is_strip_name(const std::string& s);
+
 // The shapes a picture may name; each has an SVG of the same name.
 const std::vector<std::string>& shape_names();
+
+// The picture forms a file may use. Answer pictures are emoji, digits or shapes; the level
+// strips add `text` (a syllable or sign drawn large) and a text inside a shape.
+struct PictureForms {
+  bool text = false;
+};
+// Throws EntryError naming the problem.
+PictureSpec parse_picture(const nlohmann::json& j, const PictureForms& forms = {});
 
 // Strips in order of first use. Throws BakeError naming `file`, the entry and the problem.
 std::vector<StripPlan> plan_strips(const nlohmann::json& doc, const std::string& file);

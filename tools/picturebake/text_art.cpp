@@ -1,6 +1,7 @@
 #include "tools/picturebake/text_art.h"
 
 #include "tools/picturebake/bake_error.h"
+#include "tools/picturebake/emoji_text.h"
 
 namespace picturebake {
 
@@ -11,6 +12,13 @@ TTF_Font* TextArt::font(int size, int outline) const {
 }
 
 TextPicture TextArt::render(const std::string& utf8, const TextStyle& style) const {
+  // SDL_ttf draws a character the face lacks as an empty box, without complaint.
+  const auto chars = decode_utf8(utf8);
+  if (!chars) throw ArtError("\"" + utf8 + "\" is not valid UTF-8");
+  for (char32_t c : *chars)
+    if (!TTF_GlyphIsProvided32(font(style.size, 0), c))
+      throw ArtError("\"" + utf8 + "\" holds " + bakecommon::code_point_name(c) +
+                     ", which the text face lacks");
   const SDL_Color white{255, 255, 255, 255};
   SurfacePtr fill(TTF_RenderUTF8_Blended(font(style.size, 0), utf8.c_str(), white));
   if (!fill) throw BakeError(path_, "cannot draw \"" + utf8 + "\": " + TTF_GetError());

@@ -24,6 +24,7 @@ struct TextPicture {
 class TextArt {
  public:
   explicit TextArt(std::string font_path) : path_(std::move(font_path)) {}
+  // Throws ArtError when the face lacks one of the characters.
   TextPicture render(const std::string& utf8, const TextStyle& style) const;
   // Rows from the baseline to the top of capitals and to the foot of descenders, halo
   // included: the box a label line takes whatever its letters.
