@@ -141,9 +141,9 @@ void LessonGuide::on_draw(eng::Draw& d) {
   eng::Runtime& r = rt();
   dim_.clear();
   lit_.clear();
-  dim_areas(dim_);
   if (auto* back = r.first<obj_backtomenu>()) lit_.push_back(object_rect(*back));
   if (state == 0) {
+    dim_areas(dim_);
     draw_dim(d, dim_, lit_, scratch_);
     return;
   }
@@ -162,6 +162,7 @@ void LessonGuide::on_draw(eng::Draw& d) {
   }
   settled_ = eng::approx_eq(box.scale, s.size) && eng::approx_eq(box.box_x, s.x) &&
              eng::approx_eq(box.box_y, s.y);
+  dim_areas(dim_);
   if (settled_) spotlights(n, lit_);
   draw_dim(d, dim_, lit_, scratch_);
   d.set_color(kBrown);

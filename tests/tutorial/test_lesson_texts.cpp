@@ -24,6 +24,7 @@ void expect_texts_fit(Harness& h, const game::LessonGuide& g) {
   for (int n = 1; n <= g.step_count(); ++n) {
     const game::GuideStep s = g.step(n);
     const std::string& text = texts[n - 1];
+    if (text.empty()) continue;  // a step that shows only the box
     EXPECT_EQ(text.find('{'), std::string::npos) << "step " << n << ": a number not filled in";
     const double width = box.width * s.size - 32;
     const std::string w = eng::scr_wrap(m, font, text, width);
@@ -39,12 +40,15 @@ void expect_texts_fit(Harness& h, const game::LessonGuide& g) {
   }
 }
 
-TEST(LessonTexts, TimeTrialTextsFitTheirBoxes) {
-  Harness h;
-  h.start("rm_t2_1");
-  auto* g = h.first<game::LessonGuide>();
-  ASSERT_NE(g, nullptr);
-  expect_texts_fit(h, *g);
+TEST(LessonTexts, EveryTextFitsItsBox) {
+  for (const char* screen : {"rm_t1_1", "rm_t1_2", "rm_t2_1"}) {
+    Harness h;
+    h.start(screen);
+    auto* g = h.first<game::LessonGuide>();
+    ASSERT_NE(g, nullptr) << screen;
+    SCOPED_TRACE(screen);
+    expect_texts_fit(h, *g);
+  }
 }
 
 }  // namespace
