@@ -117,6 +117,14 @@ struct Lesson2 {
     h.start("rm_t1_2");
   }
   game::obj_questBox* box() { return h.first<game::obj_questBox>(); }
+  // Through the normal hint's step to the special hint's, settled.
+  void to_special_hint() {
+    go_to_step(h, 13);
+    ASSERT_TRUE(settle(h));
+    ASSERT_TRUE(h.tap("obj_hint"));
+    go_to_step(h, 15);
+    ASSERT_TRUE(settle(h));
+  }
 };
 
 // One hint of each kind is given in memory only; using it writes back exactly what was
@@ -174,11 +182,7 @@ TEST(SecondLesson, LeavingBeforeUsingTheGiftStoresNothing) {
 TEST(SecondLesson, ATouchLiftedOverTheSpecialHintCompletesItsStep) {
   Lesson2 l(-1, -1);
   Harness& h = l.h;
-  go_to_step(h, 13);
-  ASSERT_TRUE(settle(h));
-  ASSERT_TRUE(h.tap("obj_hint"));
-  go_to_step(h, 15);
-  ASSERT_TRUE(settle(h));
+  l.to_special_hint();
   auto* b = h.find("obj_hint2");
   h.press(b->x, b->y - 300);
   h.move(b->x, b->y);
@@ -193,11 +197,7 @@ TEST(SecondLesson, ATouchLiftedOverTheSpecialHintCompletesItsStep) {
 TEST(SecondLesson, TheRightAnswerOpensTheChallengeModeWithItsNoticeOnce) {
   Lesson2 l(-1, -1);
   Harness& h = l.h;
-  go_to_step(h, 13);
-  ASSERT_TRUE(settle(h));
-  ASSERT_TRUE(h.tap("obj_hint"));
-  go_to_step(h, 15);
-  ASSERT_TRUE(settle(h));
+  l.to_special_hint();
   ASSERT_TRUE(h.tap("obj_hint2"));
   go_to_step(h, 18);
   ASSERT_TRUE(settle(h));
