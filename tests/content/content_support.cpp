@@ -77,7 +77,11 @@ bool IsEmojiCodePoint(char32_t c) {
 const std::set<std::string>& Shapes() {
   static const std::set<std::string> shapes = {
       "circle", "triangle", "square", "rectangle", "pentagon", "hexagon", "octagon",
-      "star",   "cube",     "sphere", "cone",      "cylinder", "magnifier"};
+      "star",   "cube",     "sphere", "cone",      "cylinder", "magnifier",
+      // planets, traffic signs and chess pieces of the question bank
+      "mercury", "venus", "mars", "jupiter", "sign_stop", "sign_no_entry", "sign_give_way",
+      "sign_no_stopping", "sign_no_parking", "sign_parking", "sign_turn_left", "chess_pawn",
+      "chess_knight", "chess_king", "chess_rook"};
   return shapes;
 }
 
@@ -91,9 +95,10 @@ std::string PictureProblem(const json& p, const PictureRules& rules) {
   if (!p.is_object()) return "not an object";
   int kinds = 0;
   for (const auto& [key, value] : p.items()) {
-    if (!IsKind(key, rules) && key != "label") return "unknown key " + key;
+    // `kind` names what the picture shows, for the checks of a file that asks for it.
+    if (!IsKind(key, rules) && key != "label" && key != "kind") return "unknown key " + key;
     if (!value.is_string()) return key + " is not a text";
-    if (key != "label") ++kinds;
+    if (key != "label" && key != "kind") ++kinds;
   }
   const bool text_in_shape = rules.allow_text && kinds == 2 && p.contains("shape") && p.contains("text");
   if (kinds != 1 && !text_in_shape)

@@ -286,6 +286,40 @@ TEST(QuestionBank, EveryEntryHasFourValidPictures) {
   }
 }
 
+// A lone label marks its answer out; where a picture needs a name or a unit, all four get one.
+TEST(QuestionBank, AllFourPicturesOfAnEntryCarryALabelOrNone) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  for (int i = 0; i < kBankSize; ++i) {
+    const json pics = Pictures(i);
+    ASSERT_TRUE(pics.is_array() && pics.size() == 4) << "entry " << i;
+    int labelled = 0;
+    for (const json& p : pics) labelled += p.is_object() && p.contains("label");
+    EXPECT_TRUE(labelled == 0 || labelled == 4)
+        << "entry " << i << ": " << labelled << " of the four pictures carry a label";
+  }
+}
+
+// Every picture names the kind of thing it shows (a sign, a planet, an animal), and the four
+// of an entry show things of one kind: when only the right picture is of the kind the
+// question asks for, its look gives the answer away.
+TEST(QuestionBank, TheFourPicturesOfAnEntryShowThingsOfOneKind) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  for (int i = 0; i < kBankSize; ++i) {
+    const json pics = Pictures(i);
+    ASSERT_TRUE(pics.is_array() && pics.size() == 4) << "entry " << i;
+    std::set<std::string> kinds;
+    for (const json& p : pics) {
+      const std::string kind = p.is_object() ? p.value("kind", std::string()) : std::string();
+      EXPECT_TRUE(!kind.empty() && std::all_of(kind.begin(), kind.end(),
+                                               [](char c) { return c >= 'a' && c <= 'z'; }))
+          << "entry " << i << ": every picture needs a kind, one lower-case word";
+      kinds.insert(kind);
+    }
+    EXPECT_EQ(kinds.size(), 1u) << "entry " << i
+                                << " mixes pictures of different kinds: " << Pictures(i).dump();
+  }
+}
+
 TEST(QuestionBank, PicturesDifferWhereAnswersDiffer) {
   ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
   for (int i = 0; i < kBankSize; ++i) {

@@ -98,7 +98,7 @@ PictureSpec parse_picture(const json& j, const PictureForms& forms) {
   for (const auto& [key, value] : j.items()) {
     if (key == "emoji" || key == "digits" || key == "shape" || (forms.text && key == "text")) {
       ++kinds;
-    } else if (key != "label") {
+    } else if (key != "label" && key != "kind") {  // the kind is for the content checks
       throw EntryError("has an unknown key \"" + key + "\"");
     }
   }
@@ -152,10 +152,13 @@ std::string PictureSpec::describe() const {
 }
 
 const std::vector<std::string>& shape_names() {
-  static const std::vector<std::string> names = {"circle",   "triangle", "square",  "rectangle",
-                                                 "pentagon", "hexagon",  "octagon", "star",
-                                                 "cube",     "sphere",   "cone",    "cylinder",
-                                                 "magnifier"};
+  static const std::vector<std::string> names = {
+      "circle", "triangle", "square", "rectangle", "pentagon", "hexagon", "octagon", "star", "cube",
+      "sphere", "cone", "cylinder", "magnifier",
+      // planets, traffic signs and chess pieces, drawn where no emoji shows them
+      "mercury", "venus", "mars", "jupiter", "sign_stop", "sign_no_entry", "sign_give_way",
+      "sign_no_stopping", "sign_no_parking", "sign_parking", "sign_turn_left", "chess_pawn",
+      "chess_knight", "chess_king", "chess_rook"};
   return names;
 }
 
