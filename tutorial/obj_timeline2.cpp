@@ -10,8 +10,9 @@
 namespace game {
 
 namespace {
-// The part of the magnifier picture that holds the number, in from the picture's edges.
-constexpr double kNumberLeft = 42, kNumberTop = 23, kNumberRight = 30, kNumberBottom = 105;
+// The lens that holds the number, in from the edges of the lesson's magnifier picture (they
+// belong to that picture's art and move with it).
+constexpr double kNumberLeft = 28, kNumberTop = 28, kNumberRight = 54, kNumberBottom = 54;
 }  // namespace
 
 GuideStep obj_timeline2::step(int n) const {
