@@ -1,7 +1,11 @@
 #include "persistence/ini_document.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -34,19 +38,62 @@ bool has_break(std::string_view s) {
 
 bool is_trimmed_nonempty(std::string_view s) { return !s.empty() && trim(s).size() == s.size(); }
 
+#if __cpp_lib_to_chars >= 201611L && !defined(KG_LIBC_NUMBERS)
+std::optional<std::string> shortest(double value, bool whole) {
+  // Fixed notation of the shortest round trip never shows a decimal point for a whole number,
+  // however large; the largest double has 309 digits.
+  char buf[400];
+  const auto format = whole ? std::chars_format::fixed : std::chars_format::general;
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, format);
+  if (ec != std::errc()) return std::nullopt;
+  return std::string(buf, end);
+}
+
+std::optional<double> read_double(std::string_view text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+#else
+// Standard libraries without floating-point <charconv> (libc++ before 17, which the WebAssembly
+// toolchain ships): the same results through the C library, whose locale there is always "C".
+// KG_LIBC_NUMBERS builds this on any library, so the store's tests cover it too.
+std::optional<std::string> shortest(double value, bool whole) {
+  char buf[400];
+  if (whole) {
+    std::snprintf(buf, sizeof buf, "%.0f", value);
+    return std::string(buf);
+  }
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+    if (std::strtod(buf, nullptr) == value) break;
+  }
+  return std::string(buf);
+}
+
+std::optional<double> read_double(std::string_view text) {
+  // Only what from_chars reads: decimal digits, a point, an exponent, a leading minus.
+  for (char c : text)
+    if (!(c >= '0' && c <= '9') && c != '.' && c != 'e' && c != 'E' && c != '-' && c != '+')
+      return std::nullopt;
+  if (text.front() == '+') return std::nullopt;
+  const std::string copy(text);
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(copy.c_str(), &end);
+  // Out of range is a value that fell to zero (or beyond the largest); tiny ones are kept.
+  if (end != copy.c_str() + copy.size() || (errno == ERANGE && value == 0)) return std::nullopt;
+  return value;
+}
+#endif
+
 }  // namespace
 
 std::optional<std::string> format_number(double value) {
   if (!std::isfinite(value)) return std::nullopt;
   if (value == 0) return std::string("0");  // also for -0, which reads back equal
-  // Fixed notation of the shortest round trip never shows a decimal point for a whole number,
-  // however large; the largest double has 309 digits.
-  char buf[400];
-  const auto format =
-      std::trunc(value) == value ? std::chars_format::fixed : std::chars_format::general;
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, format);
-  if (ec != std::errc()) return std::nullopt;
-  return std::string(buf, end);
+  return shortest(value, std::trunc(value) == value);
 }
 
 std::optional<double> parse_number(std::string_view text) {
@@ -60,10 +107,9 @@ std::optional<double> parse_number(std::string_view text) {
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) return std::nullopt;
   }
   if (text.empty()) return std::nullopt;
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (!std::isfinite(value)) return std::nullopt;  // "nan", "inf" would poison the game's sums
+  const std::optional<double> value = read_double(text);
+  // "nan", "inf" would poison the game's sums
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

@@ -9,6 +9,10 @@
 
 #include "platform/sdl/redraw.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/web.h"
+#endif
+
 namespace sdl {
 namespace {
 
@@ -32,6 +36,9 @@ void default_window_size(bool offscreen, int* w, int* h) {
 }
 
 std::string pref_path() {
+#ifdef __EMSCRIPTEN__
+  return web::kSaveDir;
+#endif
   char* p = SDL_GetPrefPath("kuisgambar", "Kuis Gambar");
   if (!p) {
     std::fprintf(stderr, "kuis-gambar: no per-user folder (%s); saving here\n", SDL_GetError());
@@ -171,6 +178,11 @@ void Backend::poll_events() {
         saver_->invalidate();
         continue;
       case SDL_WINDOWEVENT:
+#ifdef __EMSCRIPTEN__
+        // A hidden tab gets no frames; the music stops with it and no time is caught up.
+        if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_SHOWN)
+          suspend(e.window.event == SDL_WINDOWEVENT_HIDDEN);
+#endif
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           vp = viewport(e.window.data1, e.window.data2);
         break;
@@ -247,6 +259,10 @@ bool Backend::iterate() {
 }
 
 int Backend::run_realtime(std::uint64_t max_ms) {
+#ifdef __EMSCRIPTEN__
+  web::run(*this);  // the browser's frame callback turns the loop from here on
+  return 0;
+#endif
   const std::uint64_t until = max_ms ? SDL_GetTicks64() + max_ms : 0;
   while (iterate() && (!until || SDL_GetTicks64() < until)) {
     if (suspended_) {

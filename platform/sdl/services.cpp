@@ -6,7 +6,9 @@
 #include <ctime>
 #include <random>
 
-#if defined(__linux__) && !defined(__ANDROID__)
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/web.h"
+#elif defined(__linux__) && !defined(__ANDROID__)
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -15,7 +17,9 @@
 namespace sdl {
 
 bool has_network_interface() {
-#if defined(__linux__) && !defined(__ANDROID__)
+#ifdef __EMSCRIPTEN__
+  return web::online();
+#elif defined(__linux__) && !defined(__ANDROID__)
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool found = false;
@@ -81,6 +85,10 @@ void DeviceServices::open_url(const std::string& url) {
     opened_urls_.push_back(url);
     return;
   }
+#ifdef __EMSCRIPTEN__
+  web::open_url(url);
+  return;
+#endif
   if (SDL_OpenURL(url.c_str()) != 0)
     std::fprintf(stderr, "kuis-gambar: cannot open %s: %s\n", url.c_str(), SDL_GetError());
 }
@@ -99,6 +107,10 @@ void DeviceServices::haptic(int effect) {
     haptics_.push_back(effect);
     return;
   }
+#ifdef __EMSCRIPTEN__
+  web::vibrate(25);
+  return;
+#endif
   open_haptics();
   // Every effect the game asks for is a key click: short and light.
   if (haptic_) SDL_HapticRumblePlay(haptic_.get(), 0.4f, 25);

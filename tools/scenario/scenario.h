@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input.h"
@@ -39,6 +40,9 @@ class Driver {
   // Writes the last frame as PNG; false with a reason when it cannot.
   virtual bool screenshot(const std::string& path, std::string* error) = 0;
 };
+
+// Where a tap on the nth live object of `type` lands: the centre of its drawn sprite box.
+bool object_centre(const eng::Runtime& rt, std::string_view type, int nth, double* x, double* y);
 
 // The setup lines a script may give before `start`.
 struct Setup {

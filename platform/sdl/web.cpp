@@ -1,0 +1,87 @@
+#include "platform/sdl/web.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <string>
+
+#include "platform/sdl/backend.h"
+#include "tools/scenario/scenario.h"
+
+namespace sdl::web {
+namespace {
+
+Backend* g_backend = nullptr;  // the browser calls back with no context of its own
+
+void frame() {
+  const long before = g_backend->runtime().frame();
+  const bool running = g_backend->iterate();
+  if (before == 0 && g_backend->runtime().frame() > 0)
+    EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+  if (!running) {
+    emscripten_cancel_main_loop();
+    EM_ASM({ if (Module.onGameEnded) Module.onGameEnded(); });
+  }
+}
+
+}  // namespace
+
+void run(Backend& backend) {
+  g_backend = &backend;
+  // 0: the browser's own frame rate (requestAnimationFrame); iterate() keeps 60 logic frames
+  // a second whatever it is. Simulating an infinite loop leaves main()'s stack, and the
+  // backend on it, in place for the callback.
+  emscripten_set_main_loop(frame, 0, 1);
+}
+
+void open_url(const std::string& url) {
+  EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, url.c_str());
+}
+
+void vibrate(int ms) { emscripten_vibrate(ms); }
+
+bool online() { return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0; }
+
+}  // namespace sdl::web
+
+// What the page and the browser test read of the game, by name, from JavaScript.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE long kg_frame() {
+  return sdl::web::g_backend ? sdl::web::g_backend->runtime().frame() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* kg_screen() {
+  return sdl::web::g_backend ? sdl::web::g_backend->runtime().screen_name().c_str() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE int kg_object_count(const char* type) {
+  return sdl::web::g_backend ? sdl::web::g_backend->runtime().count_named(type) : 0;
+}
+
+// The centre of the nth live object of `type` in the 720x1280 layout, as "x y", or "".
+EMSCRIPTEN_KEEPALIVE const char* kg_object_centre(const char* type, int nth) {
+  static std::string out;
+  double x = 0, y = 0;
+  out.clear();
+  if (sdl::web::g_backend &&
+      scenario::object_centre(sdl::web::g_backend->runtime(), type, nth, &x, &y))
+    out = std::to_string(x) + " " + std::to_string(y);
+  return out.c_str();
+}
+
+// Keeps the texts of each frame for kg_texts (off by default: it costs every frame).
+EMSCRIPTEN_KEEPALIVE void kg_record_texts(int on) {
+  if (sdl::web::g_backend) sdl::web::g_backend->canvas().set_recording(on != 0);
+}
+
+// The texts drawn in the last frame, one a line.
+EMSCRIPTEN_KEEPALIVE const char* kg_texts() {
+  static std::string out;
+  out.clear();
+  if (!sdl::web::g_backend) return "";
+  for (const auto& t : sdl::web::g_backend->canvas().texts()) out += t.text + "\n";
+  return out.c_str();
+}
+
+}  // extern "C"

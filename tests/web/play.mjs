@@ -1,0 +1,383 @@
+// Plays the built web page in headless Chromium, as a player would: real mouse and touch
+// events on the page, driven through the remote-debugging port.
+//
+//   node tests/web/play.mjs --site build/web/site --first-frame
+//       prints the time from page load to the first frame
+//   node tests/web/play.mjs --site build/web/site --script tests/web/FILE.txt [--shots DIR]
+//       plays a script and exits 0 only when every line held
+//
+// Scripts use the scenario commands that make sense on a real page (the README lists them):
+// set-save (applied to the page's storage, then the page reloads), wait N (game frames),
+// tap X Y | tap obj_NAME [K], touch X Y | touch obj_NAME [K] (a finger instead of the mouse),
+// press/move/release, key CODE, shot FILE.png, expect room|text|no-text|object|save, and two of
+// their own: reload (the page again, from the browser's storage) and
+// expect pixel X Y R G B [TOLERANCE] (in the last shot, in layout coordinates).
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+import { serve } from '../../tools/web/serve.mjs';
+import { Browser } from './cdp.mjs';
+
+const kLayoutW = 720, kLayoutH = 1280;
+const kKeys = { 8: ['Escape', 'Escape', 27], 46: ['Delete', 'Delete', 46] };
+
+function args() {
+  const a = process.argv.slice(2);
+  const o = { site: 'build/web/site', shots: null, script: null, firstFrame: false };
+  for (let i = 0; i < a.length; ++i) {
+    if (a[i] === '--site') o.site = a[++i];
+    else if (a[i] === '--shots') o.shots = a[++i];
+    else if (a[i] === '--script') o.script = a[++i];
+    else if (a[i] === '--first-frame') o.firstFrame = true;
+    else throw new Error('unknown option ' + a[i]);
+  }
+  return o;
+}
+
+// Splits a line as the game's scenario tool does: spaces, double quotes group, # comments.
+function split(line) {
+  const words = [];
+  let word = '', quoted = false, have = false;
+  for (const c of line) {
+    if (quoted) {
+      if (c === '"') quoted = false;
+      else word += c;
+    } else if (c === '"') {
+      quoted = have = true;
+    } else if (c === '#' && !have && word === '') {
+      break;
+    } else if (c === ' ' || c === '\t' || c === '\r') {
+      if (have) words.push(word);
+      word = '';
+      have = false;
+    } else {
+      word += c;
+      have = true;
+    }
+  }
+  if (quoted) throw new Error('unterminated quote');
+  if (have) words.push(word);
+  return words;
+}
+
+// An 8-bit, non-interlaced PNG (as Chromium writes them) to RGBA rows.
+function decodePng(buf) {
+  let at = 8, w = 0, h = 0, type = 0;
+  const idat = [];
+  while (at < buf.length) {
+    const len = buf.readUInt32BE(at), kind = buf.toString('latin1', at + 4, at + 8);
+    const data = buf.subarray(at + 8, at + 8 + len);
+    if (kind === 'IHDR') {
+      w = data.readUInt32BE(0);
+      h = data.readUInt32BE(4);
+      type = data[9];
+      if (data[8] !== 8 || data[12] !== 0 || (type !== 2 && type !== 6))
+        throw new Error('unexpected PNG form');
+    } else if (kind === 'IDAT') {
+      idat.push(data);
+    }
+    at += 12 + len;
+  }
+  const bpp = type === 6 ? 4 : 3, stride = w * bpp;
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const out = Buffer.alloc(w * h * 4);
+  let prev = Buffer.alloc(stride);
+  for (let y = 0; y < h; ++y) {
+    const f = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= bpp ? line[i - bpp] : 0, b = prev[i], c = i >= bpp ? prev[i - bpp] : 0;
+      let p = 0;
+      if (f === 1) p = a;
+      else if (f === 2) p = b;
+      else if (f === 3) p = (a + b) >> 1;
+      else if (f === 4) {
+        const pa = Math.abs(b - c), pb = Math.abs(a - c), pc = Math.abs(a + b - 2 * c);
+        p = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      line[i] = (line[i] + p) & 0xff;
+    }
+    for (let x = 0; x < w; ++x) {
+      out[(y * w + x) * 4] = line[x * bpp];
+      out[(y * w + x) * 4 + 1] = line[x * bpp + 1];
+      out[(y * w + x) * 4 + 2] = line[x * bpp + 2];
+      out[(y * w + x) * 4 + 3] = bpp === 4 ? line[x * bpp + 3] : 255;
+    }
+    prev = line;
+  }
+  return { w, h, pixels: out };
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+class Page {
+  constructor(browser, url) {
+    this.b = browser;
+    this.url = url;
+    this.shot = null;
+  }
+
+  // Loads the page and waits for the game's first frame; returns the time it took.
+  async load(reload = false) {
+    await this.b.navigate(this.url);
+    const deadline = Date.now() + 60000;
+    for (;;) {
+      const state = await this.b.eval(`({ms: window.kgFirstFrameMs ?? null,
+        cover: document.getElementById('status').textContent,
+        failed: document.getElementById('cover').classList.contains('failed')})`);
+      if (state.ms !== null) {
+        await this.b.eval(`Module.ccall('kg_record_texts', null, ['number'], [1])`);
+        return state.ms;
+      }
+      if (state.failed) throw new Error('the page says: ' + state.cover);
+      if (Date.now() > deadline) throw new Error('no first frame within a minute: ' + state.cover);
+      await sleep(50);
+    }
+  }
+
+  frame() { return this.b.eval(`Module.ccall('kg_frame', 'number', [], [])`); }
+
+  async waitFrames(n) {
+    const until = (await this.frame()) + n;
+    const deadline = Date.now() + 10000 + n * 100;
+    while ((await this.frame()) < until) {
+      if (Date.now() > deadline) throw new Error(`the game stopped running frames`);
+      await sleep(8);
+    }
+  }
+
+  // Layout coordinates to page coordinates, as the game letterboxes its layout.
+  async toPage(x, y) {
+    const r = await this.b.eval(`(() => { const r = Module.canvas.getBoundingClientRect();
+      return {x: r.left, y: r.top, w: r.width, h: r.height}; })()`);
+    const s = Math.min(r.w / kLayoutW, r.h / kLayoutH);
+    const w = Math.round(kLayoutW * s), h = Math.round(kLayoutH * s);
+    return { x: r.x + Math.floor((r.w - w) / 2) + x * w / kLayoutW,
+             y: r.y + Math.floor((r.h - h) / 2) + y * h / kLayoutH };
+  }
+
+  async point(a) {
+    if (a[1].startsWith('obj_')) {
+      const k = a.length > 2 ? Number(a[2]) : 1;
+      const at = await this.b.eval(
+        `Module.ccall('kg_object_centre', 'string', ['string', 'number'], [${JSON.stringify(a[1])}, ${k - 1}])`);
+      if (!at) {
+        const n = await this.b.eval(`Module.ccall('kg_object_count', 'number', ['string'], [${JSON.stringify(a[1])}])`);
+        throw new Error(`found ${n} live ${a[1]}`);
+      }
+      const [x, y] = at.split(' ').map(Number);
+      return this.toPage(x, y);
+    }
+    if (a.length !== 3) throw new Error('usage: tap X Y | tap obj_NAME [K]');
+    return this.toPage(Number(a[1]), Number(a[2]));
+  }
+
+  async mouse(type, p) {
+    // A real mouse is over the point before it presses there, and SDL takes the press's
+    // position from that move.
+    if (type === 'mousePressed') await this.mouse('mouseMoved', p);
+    return this.b.send('Input.dispatchMouseEvent',
+                       { type, x: p.x, y: p.y, button: 'left', buttons: type === 'mouseReleased' ? 0 : 1, clickCount: 1 });
+  }
+
+  touch(type, p) {
+    return this.b.send('Input.dispatchTouchEvent',
+                       { type, touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 0 }] });
+  }
+
+  texts() { return this.b.eval(`Module.ccall('kg_texts', 'string', [], [])`); }
+
+  readSave(file) {
+    return this.b.eval(`(() => { try { return FS.readFile('/save/' + ${JSON.stringify(file)},
+      {encoding: 'utf8'}); } catch (e) { return null; } })()`);
+  }
+
+  async savesStored() {
+    const deadline = Date.now() + 10000;
+    while (await this.b.eval('Module.savesPending()')) {
+      if (Date.now() > deadline) throw new Error('the saves never reached IndexedDB');
+      await sleep(20);
+    }
+  }
+}
+
+// The value of SECTION KEY in an INI text, or undefined.
+function iniValue(text, section, key) {
+  let inside = false;
+  for (const raw of (text ?? '').split('\n')) {
+    const line = raw.trim();
+    if (line.startsWith('[')) inside = line === `[${section}]`;
+    else if (inside && line.includes('=')) {
+      const eq = line.indexOf('=');
+      if (line.slice(0, eq).trim() === key) return line.slice(eq + 1).trim().replace(/^"|"$/g, '');
+    }
+  }
+  return undefined;
+}
+
+// INI text with SECTION KEY set, other lines kept.
+function iniSet(text, section, key, value) {
+  const lines = (text ?? '').split('\n').filter((l, i, all) => l !== '' || i < all.length - 1);
+  let start = lines.findIndex((l) => l.trim() === `[${section}]`);
+  if (start < 0) {
+    lines.push(`[${section}]`, `${key}="${value}"`);
+    return lines.join('\n') + '\n';
+  }
+  let end = start + 1;
+  while (end < lines.length && !lines[end].trim().startsWith('[')) ++end;
+  for (let i = start + 1; i < end; ++i) {
+    const eq = lines[i].indexOf('=');
+    if (eq > 0 && lines[i].slice(0, eq).trim() === key) {
+      lines[i] = `${key}="${value}"`;
+      return lines.join('\n') + '\n';
+    }
+  }
+  lines.splice(end, 0, `${key}="${value}"`);
+  return lines.join('\n') + '\n';
+}
+
+async function run(page, lines, shotsDir) {
+  const saves = [];
+  let started = false;
+  const start = async () => {
+    started = true;
+    await page.load();
+    if (saves.length === 0) return;
+    // Written into the page's storage as a player's earlier play would have left them.
+    for (const [file, section, key, value] of saves) {
+      const text = await page.readSave(file);
+      await page.b.eval(`FS.writeFile('/save/' + ${JSON.stringify(file)}, ${JSON.stringify(iniSet(text, section, key, value))})`);
+    }
+    await page.b.eval(`new Promise((ok, no) => FS.syncfs(false, (e) => e ? no(e) : ok()))`);
+    await page.load();
+  };
+
+  for (const { number, text, a } of lines) {
+    const cmd = a[0];
+    try {
+      if (cmd === 'set-save') {
+        if (started) throw new Error('set-save goes before the other commands');
+        if (a.length !== 5) throw new Error('usage: set-save FILE SECTION KEY VALUE');
+        saves.push(a.slice(1));
+        continue;
+      }
+      if (!started) await start();
+      if (cmd === 'wait') {
+        await page.waitFrames(Number(a[1]));
+      } else if (cmd === 'tap' || cmd === 'touch') {
+        const p = await page.point(a);
+        if (cmd === 'tap') await page.mouse('mousePressed', p);
+        else await page.touch('touchStart', p);
+        await page.waitFrames(1);
+        if (cmd === 'tap') await page.mouse('mouseReleased', p);
+        else await page.touch('touchEnd', p);
+        await page.waitFrames(1);
+      } else if (cmd === 'press') {
+        page.held = await page.point(a);
+        await page.mouse('mousePressed', page.held);
+        await page.waitFrames(1);
+      } else if (cmd === 'move') {
+        page.held = await page.point(a);
+        await page.mouse('mouseMoved', page.held);
+        await page.waitFrames(1);
+      } else if (cmd === 'release') {
+        await page.mouse('mouseReleased', page.held);
+        await page.waitFrames(1);
+      } else if (cmd === 'key') {
+        const code = Number(a[1]);
+        const [key, c, vk] = kKeys[code] ?? [String.fromCharCode(code).toLowerCase(),
+          code >= 65 ? 'Key' + String.fromCharCode(code) : 'Digit' + String.fromCharCode(code), code];
+        await page.b.send('Input.dispatchKeyEvent', { type: 'keyDown', key, code: c, windowsVirtualKeyCode: vk });
+        await page.waitFrames(1);
+        await page.b.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code: c, windowsVirtualKeyCode: vk });
+        await page.waitFrames(1);
+      } else if (cmd === 'reload') {
+        await page.savesStored();
+        await page.load();
+      } else if (cmd === 'shot') {
+        const r = await page.b.send('Page.captureScreenshot', { format: 'png' });
+        const png = Buffer.from(r.data, 'base64');
+        page.shot = decodePng(png);
+        if (shotsDir) {
+          fs.mkdirSync(shotsDir, { recursive: true });
+          fs.writeFileSync(path.join(shotsDir, path.basename(a[1])), png);
+        }
+      } else if (cmd === 'expect') {
+        await expect(page, a);
+      } else {
+        throw new Error(`'${cmd}' is not played on the web page`);
+      }
+    } catch (e) {
+      throw new Error(`line ${number}: ${text.trim()}\n  ${e.message}`);
+    }
+  }
+}
+
+async function expect(page, a) {
+  const what = a[1];
+  if (what === 'room') {
+    const room = await page.b.eval(`Module.ccall('kg_screen', 'string', [], [])`);
+    if (room !== a[2]) throw new Error('found room ' + room);
+  } else if (what === 'text' || what === 'no-text') {
+    const norm = (s) => s.replaceAll('#', ' ');
+    const texts = (await page.texts()).split('\n').filter(Boolean);
+    const found = texts.some((t) => norm(t).includes(norm(a[2])));
+    if (found !== (what === 'text')) throw new Error('drawn: ' + texts.map((t) => `"${t}"`).join(' | '));
+  } else if (what === 'object') {
+    const n = await page.b.eval(`Module.ccall('kg_object_count', 'number', ['string'], [${JSON.stringify(a[2])}])`);
+    if (a.length > 3 ? n !== Number(a[3]) : n === 0) throw new Error('found ' + n);
+  } else if (what === 'save') {
+    await page.savesStored();
+    const got = iniValue(await page.readSave(a[2]), a[3], a[4]);
+    if (got === undefined) throw new Error(`no key [${a[3]}] ${a[4]} in ${a[2]}`);
+    if (Math.abs(Number(got) - Number(a[5])) > 1e-9) throw new Error('found ' + got);
+  } else if (what === 'pixel') {
+    if (!page.shot) throw new Error('no shot taken yet');
+    const p = await page.toPage(Number(a[2]), Number(a[3]));
+    const dpr = await page.b.eval('window.devicePixelRatio');
+    const x = Math.round(p.x * dpr), y = Math.round(p.y * dpr);
+    const { w, pixels } = page.shot;
+    const got = [0, 1, 2].map((i) => pixels[(y * w + x) * 4 + i]);
+    const want = a.slice(4, 7).map(Number), tol = a.length > 7 ? Number(a[7]) : 24;
+    if (got.some((v, i) => Math.abs(v - want[i]) > tol))
+      throw new Error(`found ${got.join(' ')} at page pixel ${x},${y}`);
+  } else {
+    throw new Error(`unknown expectation '${what}'`);
+  }
+}
+
+async function main() {
+  const o = args();
+  if (!fs.existsSync(path.join(o.site, 'index.html'))) throw new Error(`no built site in ${o.site}`);
+  const server = await serve(o.site);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await Browser.launch();
+  try {
+    const page = new Page(browser, url);
+    if (o.firstFrame) {
+      const ms = await page.load();
+      console.log(`  page load to first frame: ${Math.round(ms)} ms (headless Chromium, software WebGL)`);
+      return 0;
+    }
+    const lines = fs.readFileSync(o.script, 'utf8').split('\n')
+      .map((text, i) => ({ number: i + 1, text, a: split(text) })).filter((l) => l.a.length);
+    try {
+      await run(page, lines, o.shots);
+    } catch (e) {
+      console.error(`${o.script}: ${e.message}`);
+      if (browser.console.length) console.error('page console:\n  ' + browser.console.slice(-20).join('\n  '));
+      return 1;
+    }
+    console.log(`${o.script}: every line held in the browser`);
+    return 0;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().then((code) => process.exit(code), (e) => {
+  console.error('play.mjs: ' + e.message);
+  process.exit(2);
+});
