@@ -78,10 +78,10 @@ const std::set<std::string>& Shapes() {
   static const std::set<std::string> shapes = {
       "circle", "triangle", "square", "rectangle", "pentagon", "hexagon", "octagon",
       "star",   "cube",     "sphere", "cone",      "cylinder", "magnifier",
-      // planets, traffic signs and chess pieces of the question bank
+      // planets, traffic signs, chess pieces, soybeans and rice of the question bank
       "mercury", "venus", "mars", "jupiter", "sign_stop", "sign_no_entry", "sign_give_way",
       "sign_no_stopping", "sign_no_parking", "sign_parking", "sign_turn_left", "chess_pawn",
-      "chess_knight", "chess_king", "chess_rook"};
+      "chess_knight", "chess_king", "chess_rook", "soybeans", "rice"};
   return shapes;
 }
 

@@ -155,10 +155,10 @@ const std::vector<std::string>& shape_names() {
   static const std::vector<std::string> names = {
       "circle", "triangle", "square", "rectangle", "pentagon", "hexagon", "octagon", "star", "cube",
       "sphere", "cone", "cylinder", "magnifier",
-      // planets, traffic signs and chess pieces, drawn where no emoji shows them
+      // planets, traffic signs, chess pieces, soybeans and rice: what no emoji shows
       "mercury", "venus", "mars", "jupiter", "sign_stop", "sign_no_entry", "sign_give_way",
       "sign_no_stopping", "sign_no_parking", "sign_parking", "sign_turn_left", "chess_pawn",
-      "chess_knight", "chess_king", "chess_rook"};
+      "chess_knight", "chess_king", "chess_rook", "soybeans", "rice"};
   return names;
 }
 
