@@ -39,6 +39,8 @@ BENCHMARK_CAPTURE(BM_ScreenFrame, tutorial, "rm_tutorial");
 BENCHMARK_CAPTURE(BM_ScreenFrame, run, "rm_fulltime");
 BENCHMARK_CAPTURE(BM_ScreenFrame, statistics, "rm_stat");
 BENCHMARK_CAPTURE(BM_ScreenFrame, challenge_level, "rm_l1");  // the longest answer row
+BENCHMARK_CAPTURE(BM_ScreenFrame, lesson_challenge, "rm_t1_2");  // a settled step, dimmed
+BENCHMARK_CAPTURE(BM_ScreenFrame, lesson_time_trial, "rm_t2_1");
 
 void BM_WrapLongQuestion(benchmark::State& state) {
   eng::Assets assets;

@@ -79,7 +79,11 @@ void obj_timeline3::spotlights(int n, std::vector<eng::Rect>& out) const {
       const eng::FontId font = a.need_font("fnt_soal");
       const auto& m = r.measure();
       if (n == 8) {
-        const double h = m.height(font, r.draw().wrap(qb->text, q.right - q.left - 32));
+        // The question stands still, so its text is wrapped and measured once.
+        if (question_height_ < 0)
+          question_height_ =
+              m.height(font, eng::scr_wrap(m, font, qb->text, q.right - q.left - 32));
+        const double h = question_height_;
         out.push_back({q.left, qb->y - h / 2, q.right, qb->y + h / 2});
       } else if (n == 9) {
         const std::string number = std::to_string(qb->urut + 1) + ".";

@@ -21,6 +21,9 @@ class obj_timeline3 : public LessonGuide {
   void dim_areas(std::vector<eng::Rect>& out) const override;
   void spotlights(int n, std::vector<eng::Rect>& out) const override;
   void close_lesson() override;
+
+ private:
+  mutable double question_height_ = -1;  // of the question's wrapped text, measured once
 };
 
 // Start-up code of the Time Trial lesson's screen.
