@@ -45,7 +45,7 @@ void obj_check::judge() {
   }
   gs(r).answered = 1;
   if (box->tutorial == 1)
-    lesson_solved(*box);
+    lesson_solved();
   else
     level_solved();
 }
@@ -84,7 +84,7 @@ void obj_check::level_solved() {
   open_level_end(r, g.category, L);
 }
 
-void obj_check::lesson_solved(obj_questBox&) {
+void obj_check::lesson_solved() {
   eng::Runtime& r = rt();
   const int L = gs(r).level;
   write_save(r, store::kSaveFile, "Tutorial", store::key("Challenge ", L + 1), 1);

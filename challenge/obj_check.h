@@ -7,8 +7,6 @@
 
 namespace game {
 
-class obj_questBox;
-
 class obj_check : public obj_buttonMenu {
   KG_OBJECT(obj_check, obj_buttonMenu)
  public:
@@ -23,7 +21,7 @@ class obj_check : public obj_buttonMenu {
 
  private:
   void level_solved();
-  void lesson_solved(obj_questBox& box);
+  void lesson_solved();
 };
 
 // The four praises of the level-end ribbon, one picked at random.

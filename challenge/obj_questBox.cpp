@@ -103,7 +103,6 @@ void obj_questBox::create_controls() {
 
 void obj_questBox::create_hint_buttons() {
   eng::Runtime& r = rt();
-  const auto& a = r.assets();
   const double row = hint_row_y(r);
   auto* normal = r.create<obj_hint>(eng::kLayoutWidth - kNormalHintInset, row);
   auto* special = r.create<obj_hint2>(eng::kLayoutWidth / 2.0, row);

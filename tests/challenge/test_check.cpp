@@ -136,7 +136,9 @@ TEST_P(Rewards, SpecialHintsComeFromTheSpecialLevelAndFromFiveLevels) {
   auto shown = [&](int kind) { return h.gs().n.size() > 3 ? h.gs().n[kind] : -1; };
   EXPECT_EQ(shown(0), c.normal_shown);
   EXPECT_EQ(shown(1), c.special_shown);
-  if (c.special_shown == 2) EXPECT_TRUE(h.drew(":+2"));
+  if (c.special_shown == 2) {
+    EXPECT_TRUE(h.drew(":+2"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Rewards,
