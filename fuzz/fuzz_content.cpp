@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "challenge/levels.h"
 #include "selection/descriptions.h"
 #include "shell/config.h"
 #include "timetrial/question_bank.h"
@@ -26,7 +27,7 @@ void try_parse(std::string_view text, Parse&& parse, Check&& check) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 3) {
+  switch (data[0] % 4) {
     case 0:
       try_parse(text, game::parse_bank, [](const std::vector<game::BankEntry>& bank) {
         if (bank.size() < 25) std::abort();
@@ -39,8 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (c.sound.size() != 2 || c.idea.size() != 2 || c.thanks.size() != 5) std::abort();
       });
       break;
-    default:
+    case 2:
       try_parse(text, game::parse_descriptions, [](const game::Descriptions&) {});
+      break;
+    default:
+      try_parse(text, game::parse_levels, [](const std::vector<game::LevelRecord>& table) {
+        std::vector<int> screens;
+        for (const auto& r : table) {
+          if (r.answer.empty() || r.level < 1) std::abort();
+          screens.push_back(r.screen);
+        }
+        std::sort(screens.begin(), screens.end());
+        if (std::adjacent_find(screens.begin(), screens.end()) != screens.end()) std::abort();
+      });
       break;
   }
   return 0;
