@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 double music_on_disk(const std::string& dir) {
   std::ifstream in(store::save_path(dir, store::kSettingFile), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::string* v = store::IniDocument::parse(bytes).find("Music", "Enabled");
+  const store::IniDocument doc = store::IniDocument::parse(bytes);
+  const std::string* v = doc.find("Music", "Enabled");
   return v ? store::parse_number(*v).value_or(-2) : -1;
 }
 

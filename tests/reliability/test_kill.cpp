@@ -55,18 +55,14 @@ Keys whole_file_keys(const std::string& path) {
   return keys;
 }
 
-// Plays without end: toggles the music on the menu (a write each time), and between the
-// toggles plays at random over the screens, which write progress, hints and records.
-[[noreturn]] void play_forever(const std::string& dir, unsigned seed) {
-  scenario::Session session(dir, [&](const scenario::Setup& s) {
-    return soak::make_headless_driver(KG_ASSET_DIR, dir, s);
-  });
+// Plays without end from where `session` stands: toggles the music on the menu (a write each
+// time), and between the toggles plays at random over the screens, which write progress,
+// hints and records.
+[[noreturn]] void play_forever(scenario::Session& session, unsigned seed) {
   soak::RandomPlayer player(seed);
   auto exec = [&](const std::string& text) {
     session.exec({0, text, *scenario::split(text, nullptr)});
   };
-  exec("seed " + std::to_string(seed));
-  exec("start rm_menu");
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
     const eng::Runtime& rt = session.driver()->runtime();
@@ -90,13 +86,19 @@ TEST(KillSafety, EverySaveFileIsWholeAfterAKillAtAnyMoment) {
     ASSERT_TRUE(store::write_value(store::save_path(dir, store::kDatFile), "pg", "coin", 4));
     ASSERT_TRUE(store::write_value(store::save_path(dir, store::kSettingFile), "Music", "Enabled", 1));
   }
+  // The game is started once; each writer is a copy of it that plays on from there, so a kill
+  // lands while it plays, not while it loads.
+  scenario::Session session(dir, [&](const scenario::Setup& s) {
+    return soak::make_headless_driver(KG_ASSET_DIR, dir, s);
+  });
+  ASSERT_EQ(session.exec({0, "start rm_menu", {"start", "rm_menu"}}), "");
   std::map<std::string, Keys> kept;
   for (auto file : {store::kSaveFile, store::kDatFile, store::kSettingFile}) {
     const std::string path = store::save_path(dir, file);
     kept[path] = whole_file_keys(path);
   }
   std::mt19937 random(77);
-  std::uniform_int_distribution<int> delay_us(2000, 40000);
+  std::uniform_int_distribution<int> delay_us(0, 30000);
   const int kills = 300;
   const std::string music = store::save_path(dir, store::kSettingFile);
   std::string last_music = slurp(music);
@@ -104,7 +106,7 @@ TEST(KillSafety, EverySaveFileIsWholeAfterAKillAtAnyMoment) {
   for (int i = 0; i < kills && !HasFailure(); ++i) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) play_forever(dir, 1000 + i);
+    if (child == 0) play_forever(session, 1000 + i);
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
     kill(child, SIGKILL);
     int status = 0;
