@@ -12,61 +12,15 @@
 #include "app/options.h"
 #include "game/game.h"
 #include "game/links.h"
-#include "platform/headless/headless.h"
 #include "platform/sdl/backend.h"
 #include "platform/sdl/main_entry.h"
+#include "tools/scenario/drivers.h"
 #include "tools/scenario/recorder.h"
 #include "tools/scenario/scenario.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-template <typename B>
-class BackendDriver final : public scenario::Driver {
- public:
-  explicit BackendDriver(std::unique_ptr<B> b) : b_(std::move(b)) {}
-  eng::Runtime& runtime() override { return b_->runtime(); }
-  eng::InputQueue& input() override { return b_->input(); }
-  eng::RecordingCanvas& canvas() override { return b_->canvas(); }
-  void step() override { b_->step(); }
-  void start(int screen) override { game::start(b_->runtime(), screen); }
-  bool screenshot(const std::string& path, std::string* error) override;
-  void set_device(int day, bool online, const std::string& ads) override;
-
- private:
-  std::unique_ptr<B> b_;
-};
-
-headless::AdsState ads_state(const std::string& s) {
-  if (s == "none") return headless::AdsState::None;
-  if (s == "skip") return headless::AdsState::Skip;
-  return headless::AdsState::Ready;
-}
-
-template <>
-void BackendDriver<headless::Backend>::set_device(int day, bool online, const std::string& ads) {
-  auto& s = b_->services();
-  s.day = day;
-  s.online = online;
-  s.ads = ads_state(ads);
-}
-
-template <>
-void BackendDriver<sdl::Backend>::set_device(int day, bool online, const std::string& ads) {
-  if (auto* f = b_->services().fake()) *f = sdl::FakeDevice{f->seed, day, online, ads, f->kind};
-}
-
-template <>
-bool BackendDriver<headless::Backend>::screenshot(const std::string& path, std::string*) {
-  std::printf("shot %s: no picture on the headless backend\n", path.c_str());
-  return true;
-}
-
-template <>
-bool BackendDriver<sdl::Backend>::screenshot(const std::string& path, std::string* error) {
-  return b_->screenshot(path, error);
-}
 
 // Removes the folder it names when it goes out of scope.
 class ScratchFolder {
@@ -108,22 +62,10 @@ int run_script(const app::Options& o) {
     return 2;
   }
   const ScratchFolder cleanup(scratch ? save_dir : std::string());
-  auto make = [&](const scenario::Setup& s) -> std::unique_ptr<scenario::Driver> {
-    if (o.headless) {
-      headless::Options ho{o.asset_dir, save_dir, s.seed, s.day, s.online, ads_state(s.ads)};
-      auto b = std::make_unique<headless::Backend>(ho, game::install);
-      game::start(b->runtime());
-      return std::make_unique<BackendDriver<headless::Backend>>(std::move(b));
-    }
-    sdl::Options so;
-    so.asset_dir = o.asset_dir;
-    so.save_dir = save_dir;
-    so.offscreen = true;
-    so.allowed_urls = game::allowed_urls();
-    so.fake = sdl::FakeDevice{s.seed, s.day, s.online, s.ads};
-    auto b = std::make_unique<sdl::Backend>(so, game::install);
-    game::start(b->runtime());
-    return std::make_unique<BackendDriver<sdl::Backend>>(std::move(b));
+  auto make = [&](const scenario::Setup& s) {
+    return o.headless ? scenario::make_headless_driver(o.asset_dir, save_dir, s)
+                      : scenario::make_offscreen_driver(o.asset_dir, save_dir, s,
+                                                        game::allowed_urls());
   };
   scenario::Result r = scenario::run(lines, save_dir, make);
   if (!r.ok) {

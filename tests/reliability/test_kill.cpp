@@ -20,7 +20,7 @@
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
 #include "tools/scenario/scenario.h"
-#include "tools/soak/headless_driver.h"
+#include "tools/scenario/drivers.h"
 #include "tools/soak/player.h"
 #include "tools/soak/replay.h"
 
@@ -89,7 +89,7 @@ TEST(KillSafety, EverySaveFileIsWholeAfterAKillAtAnyMoment) {
   // The game is started once; each writer is a copy of it that plays on from there, so a kill
   // lands while it plays, not while it loads.
   scenario::Session session(dir, [&](const scenario::Setup& s) {
-    return soak::make_headless_driver(KG_ASSET_DIR, dir, s);
+    return scenario::make_headless_driver(KG_ASSET_DIR, dir, s);
   });
   ASSERT_EQ(session.exec({0, "start rm_menu", {"start", "rm_menu"}}), "");
   std::map<std::string, Keys> kept;

@@ -9,28 +9,13 @@
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
 #include "platform/sdl/backend.h"
+#include "tools/scenario/drivers.h"
 #include "tools/scenario/recorder.h"
 #include "tools/scenario/scenario.h"
 #include "tools/soak/player.h"
 #include "tools/soak/replay.h"
 
 namespace {
-
-// The window's backend, offscreen, behind the script commands.
-class SdlDriver final : public scenario::Driver {
- public:
-  explicit SdlDriver(sdl::Backend& b) : b_(b) {}
-  eng::Runtime& runtime() override { return b_.runtime(); }
-  eng::InputQueue& input() override { return b_.input(); }
-  eng::RecordingCanvas& canvas() override { return b_.canvas(); }
-  void step() override { b_.step(); }
-  void start(int screen) override { game::start(b_.runtime(), screen); }
-  void set_device(int, bool, const std::string&) override {}
-  bool screenshot(const std::string&, std::string*) override { return true; }
-
- private:
-  sdl::Backend& b_;
-};
 
 std::vector<std::string> lines_of(const std::string& path) {
   std::ifstream in(path);
@@ -62,7 +47,7 @@ TEST(Recording, ReplaysToTheSameScreenAndSaves) {
       backend.on_frame([&](const eng::InputState& in) { recorder.frame(in); });
       backend.step();  // the start's own frame, as a script's start runs it
       scenario::Session session(dir, [&](const scenario::Setup&) {
-        return std::make_unique<SdlDriver>(backend);
+        return scenario::borrow_driver(backend);
       });
       auto exec = [&](const std::string& l) {
         session.exec({0, l, *scenario::split(l, nullptr)});

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "tools/scenario/scenario.h"
-#include "tools/soak/headless_driver.h"
+#include "tools/scenario/drivers.h"
 
 namespace soak {
 
@@ -45,7 +45,7 @@ Outcome replay(const std::vector<std::string>& lines, const std::string& asset_d
       r = {false, error};
     } else {
       r = scenario::run(parsed, dir, [&](const scenario::Setup& s) {
-        return make_headless_driver(asset_dir, dir, s);
+        return scenario::make_headless_driver(asset_dir, dir, s);
       });
     }
     remove_folder(dir);

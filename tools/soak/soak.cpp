@@ -17,7 +17,7 @@
 #include "shell/screens.h"
 #include "tools/scenario/recorder.h"
 #include "tools/scenario/scenario.h"
-#include "tools/soak/headless_driver.h"
+#include "tools/scenario/drivers.h"
 #include "tools/soak/player.h"
 #include "tools/soak/replay.h"
 
@@ -180,7 +180,7 @@ int play_episode(const Config& c, long k, const std::string& path, bool record =
     return 2;
   }
   scenario::Session session(dir, [&](const scenario::Setup& s) {
-    return soak::make_headless_driver(c.assets, dir, s);
+    return scenario::make_headless_driver(c.assets, dir, s);
   });
   int status = 0;
   long frame = 0;
