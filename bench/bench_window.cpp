@@ -153,8 +153,10 @@ int main(int argc, char** argv) {
     text << in.rdbuf();
     const bool offscreen = argc > 3 && std::string(argv[3]) == "--offscreen";
     auto b = play(text.str(), assets, offscreen);
-    std::printf("peak_rss_%s %.1f MB over %s\n", offscreen ? "offscreen" : renderer_name(*b),
-                peak_rss_kb() / 1024.0, argv[2]);
+    std::printf("peak_rss_%s %.1f MB over %s (at the end: strips %.1f MB, text %.1f MB)\n",
+                offscreen ? "offscreen" : renderer_name(*b), peak_rss_kb() / 1024.0, argv[2],
+                b->sdl_canvas().strip_bytes() / 1048576.0,
+                b->sdl_canvas().text_cache().bytes() / 1048576.0);
     return 0;
   }
   if (mode == "first-frame" && argc > 2) {

@@ -1,6 +1,9 @@
 #include "platform/sdl/backend.h"
 
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +55,12 @@ std::string pref_path() {
 }  // namespace
 
 SdlSession::SdlSession(bool offscreen) {
+#if defined(__GLIBC__)
+  // Decoded strips and rendered lines are large blocks that come and go as screens change.
+  // glibc would raise its mmap threshold after the first is freed and keep the later ones in
+  // a heap that never shrinks; a fixed threshold gives each back to the system when freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   if (offscreen) {
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     // Without this the offscreen driver falls back to a far slower software OpenGL.
@@ -90,15 +99,22 @@ Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& set
   window_.reset(
       SDL_CreateWindow("Kuis Gambar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
   if (!window_) fail(std::string("cannot open a window: ") + SDL_GetError());
+  // The software renderer draws into the window's surface; left to itself SDL would show
+  // that surface through an OpenGL texture, loading a whole GL driver to copy pixels.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software = driver && SDL_strcasecmp(driver, "software") == 0;
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!o.offscreen) {
     SDL_SetWindowMinimumSize(window_.get(), 180, 320);
     renderer_.reset(SDL_CreateRenderer(
         window_.get(), -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
   }
-  if (!renderer_)
+  if (!renderer_) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_.reset(
         SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  }
   if (!renderer_) fail(std::string("cannot make a renderer: ") + SDL_GetError());
 
   sdl_canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), assets_);

@@ -57,7 +57,8 @@ TexturePtr SdlCanvas::make_frame_texture(std::string* error) {
 bool SdlCanvas::load(std::string* error) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
-  strips_.assign(assets_.sprite_count(), Strip{});
+  strips_.clear();
+  strips_.resize(assets_.sprite_count());
   // Strips are decoded on their first draw, so start-up and memory pay only for the screens
   // shown; a missing file still stops the game here, with its name. Strips shared by several
   // sprites of the same frame width are decoded once.
@@ -101,8 +102,7 @@ bool SdlCanvas::load(std::string* error) {
 }
 
 void SdlCanvas::textures_lost() {
-  for (Strip& st : strips_) st.chunks.clear(), st.tried = false;
-  textures_.clear();
+  for (Strip& st : strips_) drop_strip(st);
   text_.clear();
   for (TexturePtr& image : images_) image.reset();
   overlay_.reset();
@@ -171,9 +171,32 @@ bool SdlCanvas::load_strip(int id, std::string* error) {
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     strip.chunks.push_back({t.get(), src->w, src->h});
-    textures_.push_back(std::move(t));
+    strip.textures.push_back(std::move(t));
+    strip.bytes += static_cast<std::size_t>(src->w) * src->h * 4;
   }
+  strip_bytes_ += strip.bytes;
   return true;
+}
+
+void SdlCanvas::drop_strip(Strip& st) {
+  strip_bytes_ -= st.bytes;
+  st.bytes = 0;
+  st.chunks.clear();
+  st.textures.clear();
+  st.tried = false;
+}
+
+void SdlCanvas::trim_strips() {
+  if (strip_bytes_ <= kStripBudget) return;
+  std::vector<Strip*> idle;
+  for (Strip& st : strips_)
+    if (st.bytes > 0 && presented_ - st.last_drawn > kStripIdleFrames) idle.push_back(&st);
+  std::sort(idle.begin(), idle.end(),
+            [](const Strip* a, const Strip* b) { return a->last_drawn < b->last_drawn; });
+  for (Strip* st : idle) {
+    if (strip_bytes_ <= kStripBudget) break;
+    drop_strip(*st);
+  }
 }
 
 SDL_Color SdlCanvas::vertex_color(eng::Color c, double alpha) const {
@@ -234,6 +257,7 @@ void SdlCanvas::begin_frame() {
 void SdlCanvas::end_frame() {
   ++presented_;
   text_.end_frame();
+  if (presented_ % eng::kFrameRate == 0) trim_strips();  // a look a second is plenty
   if (show_window_) {
     SDL_RenderPresent(renderer_);
     return;
@@ -333,12 +357,15 @@ void SdlCanvas::set_blend(eng::BlendMode mode) {
 const SdlCanvas::Strip& SdlCanvas::strip(int id) {
   if (strips_[id].source >= 0) id = strips_[id].source;
   Strip& st = strips_[id];
+  st.last_drawn = presented_;
   if (!st.tried) {
     st.tried = true;
     std::string error;
     if (!load_strip(id, &error)) {
       std::fprintf(stderr, "kuis-gambar: %s; the sprite stays blank\n", error.c_str());
       st.chunks.clear();
+      st.textures.clear();
+      st.bytes = 0;
     }
   }
   return st;

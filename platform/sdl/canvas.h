@@ -55,6 +55,12 @@ class SdlCanvas final : public eng::Canvas {
   SDL_Renderer* renderer() const { return renderer_; }
   TextCache& text_cache() { return text_; }
   long frames_presented() const { return presented_; }
+  // Decoded sprite strips held, in bytes of pixels.
+  std::size_t strip_bytes() const { return strip_bytes_; }
+  // Strips not drawn for this many presented frames may go once the strips held pass
+  // kStripBudget bytes; they are decoded again when next drawn.
+  static constexpr long kStripIdleFrames = 3 * eng::kFrameRate;
+  static constexpr std::size_t kStripBudget = 16u << 20;
 
  private:
   struct Chunk {
@@ -63,6 +69,9 @@ class SdlCanvas final : public eng::Canvas {
   };
   struct Strip {
     std::vector<Chunk> chunks;  // the strip, split where it is wider than a texture may be
+    std::vector<TexturePtr> textures;  // the chunks' own
+    std::size_t bytes = 0;             // decoded pixels held
+    long last_drawn = 0;               // presented frame
     int frames_per_chunk = 1;
     bool opaque = false;  // no alpha channel: drawn fully opaque it is a plain copy
     int source = -1;      // another sprite whose strip this one shares
@@ -77,6 +86,9 @@ class SdlCanvas final : public eng::Canvas {
   };
 
   bool load_strip(int sprite, std::string* error);
+  void drop_strip(Strip& strip);
+  // Drops the strips idle longest while more than the budget is held.
+  void trim_strips();
   // The sprite's strip, decoded on first use.
   const Strip& strip(int sprite);
   TexturePtr make_frame_texture(std::string* error);
@@ -99,8 +111,8 @@ class SdlCanvas final : public eng::Canvas {
   SDL_Renderer* renderer_;
   const eng::Assets& assets_;
   TextCache text_;
-  std::vector<TexturePtr> textures_;  // every loaded strip texture
-  std::vector<Strip> strips_;         // by sprite id
+  std::vector<Strip> strips_;  // by sprite id
+  std::size_t strip_bytes_ = 0;
   std::array<TexturePtr, 2> frames_;  // drawn into, and presented, in turn
   int drawing_ = 0;
   int shown_ = 1;

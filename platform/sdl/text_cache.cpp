@@ -66,21 +66,37 @@ const TextCache::Line& TextCache::line(eng::FontId font, std::string_view text) 
   if (font < 0 || font >= static_cast<int>(lines_.size())) return empty_;
   Lines& lines = lines_[font];
   auto it = lines.find(text);
-  if (it == lines.end()) it = lines.emplace(std::string(text), make(font, text)).first;
+  if (it == lines.end()) {
+    it = lines.emplace(std::string(text), make(font, text)).first;
+    bytes_ += bytes_of(it->second);
+  }
   it->second.last_used = frame_;
   return it->second.line;
 }
 
+void TextCache::drop_unused(long idle) {
+  for (Lines& lines : lines_)
+    std::erase_if(lines, [&](const auto& kv) {
+      if (frame_ - kv.second.last_used <= idle) return false;
+      bytes_ -= bytes_of(kv.second);
+      return true;
+    });
+}
+
 void TextCache::end_frame() {
   ++frame_;
+  if (bytes_ > kBudget) {
+    // Over budget: halve the idle time allowed until under it, never dropping a line of the
+    // frame just drawn.
+    for (long idle = kEvictFrames / 2; bytes_ > kBudget && idle > 0; idle /= 2) drop_unused(idle);
+  }
   if (frame_ % eng::kFrameRate != 0) return;  // a sweep a second is plenty
-  for (Lines& lines : lines_)
-    std::erase_if(lines,
-                  [&](const auto& kv) { return frame_ - kv.second.last_used > kEvictFrames; });
+  drop_unused(kEvictFrames);
 }
 
 void TextCache::clear() {
   for (Lines& lines : lines_) lines.clear();
+  bytes_ = 0;
 }
 
 std::size_t TextCache::size() const {

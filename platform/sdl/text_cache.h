@@ -21,6 +21,9 @@ class TextCache {
  public:
   // Lines unused this many presented frames are dropped.
   static constexpr long kEvictFrames = 3 * eng::kFrameRate;
+  // Past this many bytes of rendered lines, the longest unused go sooner (a screen full of
+  // changing text must not fill memory in its three seconds).
+  static constexpr std::size_t kBudget = 4u << 20;
 
   struct Glyph {
     int frame = 0;
@@ -43,6 +46,7 @@ class TextCache {
   void end_frame();
   void clear();
   std::size_t size() const;
+  std::size_t bytes() const { return bytes_; }
 
  private:
   struct Entry {
@@ -57,6 +61,11 @@ class TextCache {
   using Lines = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
 
   Entry make(eng::FontId font, std::string_view text);
+  static std::size_t bytes_of(const Entry& e) {
+    return static_cast<std::size_t>(e.line.texture_w) * e.line.texture_h * 4;
+  }
+  // Drops lines unused for longer than `idle` frames.
+  void drop_unused(long idle);
 
   SDL_Renderer* renderer_;
   const eng::Assets& assets_;
@@ -65,6 +74,7 @@ class TextCache {
   std::vector<Lines> lines_;    // by font id
   Line empty_;
   long frame_ = 0;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace sdl
