@@ -325,6 +325,22 @@ TEST_F(VisualTest, ALineIsRenderedOnceAndDroppedWhenUnused) {
   EXPECT_EQ(cache.size(), 0u);
 }
 
+TEST_F(VisualTest, RenderedLinesStayWithinTheirBudget) {
+  sdl::TextCache& cache = backend_->sdl_canvas().text_cache();
+  const eng::FontId body = font("fnt_body");
+  std::size_t most = 0;
+  // A new long line every frame, as a screen of changing text would draw.
+  for (int i = 0; i < 600; ++i) {
+    frame([&](eng::Draw& d) {
+      d.set_font(body);
+      d.text(0, 0, "Pertanyaan nomor " + std::to_string(i) + " yang cukup panjang sekali");
+    });
+    most = std::max(most, cache.bytes());
+  }
+  EXPECT_LE(most, sdl::TextCache::kBudget + 200 * 1024) << "over budget by more than a line";
+  EXPECT_GT(cache.size(), 0u) << "the line just drawn stays";
+}
+
 TEST_F(VisualTest, ShapesCoverTheirInclusiveCorners) {
   struct Row {
     const char* what;
