@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <stdlib.h>
 
 #include "engine/text.h"
@@ -13,23 +15,53 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void BM_ScreenFrame(benchmark::State& state, const char* screen) {
+// A frame of `screen` once it has settled; `play` may first act on it (taps, frames).
+void screen_frame(benchmark::State& state, const char* screen,
+                  const std::function<void(headless::Backend&)>& play) {
   std::string dir = (fs::temp_directory_path() / "kg-bench-XXXXXX").string();
   if (!mkdtemp(dir.data())) {
     state.SkipWithError("no temporary folder");
     return;
   }
+  // Time Stopper and 50:50 owned, for the question that uses them.
+  std::ofstream(dir + "/game_save.ini") << "[Hints]\nHint3=3\nHint4=3\n";
   {
-    headless::Options o{KG_ASSET_DIR, dir, 3, 1, true, headless::AdsState::Ready};
+    headless::Options o{KG_ASSET_DIR, dir, 11, 1, true, headless::AdsState::Ready};
     headless::Backend b(o, game::install);
     game::start(b.runtime(), b.runtime().screen_index(screen));
     game::gs(b.runtime()).category = "umum";  // the level board of the largest category
     b.runtime().restart_screen();
+    if (play) play(b);
     for (int i = 0; i < 120; ++i) b.step();  // let the screen settle
     for (auto _ : state) b.step();
   }
   fs::remove_all(dir);
 }
+
+void BM_ScreenFrame(benchmark::State& state, const char* screen) {
+  screen_frame(state, screen, nullptr);
+}
+
+void tap(headless::Backend& b, double x, double y) {
+  b.input().touch_down(0, x, y);
+  b.step();
+  b.input().touch_up(0, x, y);
+  b.step();
+}
+
+// A Full Time question with Time Stopper on: the clock held, its count drawn.
+void BM_StoppedQuestion(benchmark::State& state) {
+  screen_frame(state, "rm_fulltime", [&state](headless::Backend& b) {
+    for (int i = 0; i < 32; ++i) b.step();
+    tap(b, 360, 640);  // the instruction panel away
+    for (int i = 0; i < 20; ++i) b.step();
+    tap(b, 360, 1200);  // Time Stopper
+    for (int i = 0; i < 14; ++i) b.step();
+    if (!b.canvas().find_text("TIME STOPPED:3")) state.SkipWithError("Time Stopper is not on");
+  });
+}
+BENCHMARK(BM_StoppedQuestion);
+
 BENCHMARK_CAPTURE(BM_ScreenFrame, menu, "rm_menu");
 BENCHMARK_CAPTURE(BM_ScreenFrame, mode, "rm_mode");
 BENCHMARK_CAPTURE(BM_ScreenFrame, levels, "rm_levels");
@@ -41,6 +73,8 @@ BENCHMARK_CAPTURE(BM_ScreenFrame, statistics, "rm_stat");
 BENCHMARK_CAPTURE(BM_ScreenFrame, challenge_level, "rm_l1");  // the longest answer row
 BENCHMARK_CAPTURE(BM_ScreenFrame, lesson_challenge, "rm_t1_2");  // a settled step, dimmed
 BENCHMARK_CAPTURE(BM_ScreenFrame, lesson_time_trial, "rm_t2_1");
+BENCHMARK_CAPTURE(BM_ScreenFrame, shop, "rm_hint_shop");
+BENCHMARK_CAPTURE(BM_ScreenFrame, lesson, "rm_t1_1");
 
 void BM_WrapLongQuestion(benchmark::State& state) {
   eng::Assets assets;

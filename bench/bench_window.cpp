@@ -172,7 +172,9 @@ int main(int argc, char** argv) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     const double ms = ((now.tv_sec * 1000000000LL + now.tv_nsec) - t0) / 1e6;
-    std::printf("first_frame_%s %.1f ms\n", renderer_name(b), ms);
+    // The CPU time too: on a busy machine the wall time is mostly waiting for a core.
+    std::printf("first_frame_%s %.1f ms (%.1f ms of CPU)\n", renderer_name(b), ms,
+                cpu_seconds() * 1000);
     return 0;
   }
   std::fprintf(stderr,
