@@ -1,6 +1,7 @@
 // kg_synth: bakes the game's sound recipes.
 //   kg_synth render RECIPE OUT.wav
-//   kg_synth manifest OUT.json [--effects] RECIPE... [--music RECIPE...]
+//   kg_synth manifest OUT.json [--effects] RECIPE... [--encoded RECIPE...] [--music RECIPE...]
+//   (effects ship as WAV, encoded effects and music as Ogg Vorbis)
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -20,7 +21,8 @@ constexpr int kFrameRate = 60;  // the game's logic frames per second
 int usage() {
   std::fputs(
       "usage: kg_synth render RECIPE OUT.wav\n"
-      "       kg_synth manifest OUT.json [--effects] RECIPE... [--music RECIPE...]\n",
+      "       kg_synth manifest OUT.json [--effects] RECIPE... [--encoded RECIPE...]\n"
+      "                         [--music RECIPE...]\n",
       stderr);
   return 2;
 }
@@ -42,17 +44,18 @@ int render(const std::string& recipe_path, const std::string& out_path) {
 
 int manifest(const std::string& out_path, const std::vector<std::string>& args) {
   std::vector<synth::SoundEntry> sounds;
-  bool music = false;
+  bool music = false, ogg = false;
   for (const std::string& arg : args) {
-    if (arg == "--effects" || arg == "--music") {
+    if (arg == "--effects" || arg == "--encoded" || arg == "--music") {
       music = arg == "--music";
+      ogg = arg != "--effects";
       continue;
     }
     synth::ParseResult parsed = synth::load_recipe(arg);
     if (!parsed.recipe) return report(parsed.error);
     std::string name = std::filesystem::path(arg).stem().string();
     const synth::Recipe& r = *parsed.recipe;
-    sounds.push_back({name, "sounds/" + name + (music ? ".ogg" : ".wav"),
+    sounds.push_back({name, "sounds/" + name + (ogg ? ".ogg" : ".wav"),
                       synth::length_frames(r.sample_count(), r.rate, kFrameRate), music});
   }
   std::string json = synth::manifest_json(sounds);
