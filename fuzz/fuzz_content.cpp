@@ -11,6 +11,7 @@
 #include "selection/descriptions.h"
 #include "shell/config.h"
 #include "timetrial/question_bank.h"
+#include "tutorial/lesson_texts.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void try_parse(std::string_view text, Parse&& parse, Check&& check) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 4) {
+  switch (data[0] % 5) {
     case 0:
       try_parse(text, game::parse_bank, [](const std::vector<game::BankEntry>& bank) {
         if (bank.size() < 25) std::abort();
@@ -42,6 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case 2:
       try_parse(text, game::parse_descriptions, [](const game::Descriptions&) {});
+      break;
+    case 3:
+      try_parse(text, game::parse_lessons, [](const game::LessonTexts& t) {
+        if (t.challenge_1.size() != game::kChallenge1Texts ||
+            t.challenge_2.size() != game::kChallenge2Texts ||
+            t.time_trial.size() != game::kTimeTrialTexts)
+          std::abort();
+      });
       break;
     default:
       try_parse(text, game::parse_levels, [](const std::vector<game::LevelRecord>& table) {

@@ -1,5 +1,6 @@
 #pragma once
 // The tooltip texts of the three lessons, from content/lessons.json.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ struct LessonTexts {
 inline constexpr int kChallenge1Texts = 16;
 inline constexpr int kChallenge2Texts = 18;
 inline constexpr int kTimeTrialTexts = 16;
+
+// The texts in a lessons.json text; nothing, with the lesson and the reason in `why`, when a
+// lesson is missing, has a text too few or too many, or holds something else.
+std::optional<LessonTexts> parse_lessons(std::string_view text, std::string* why);
 
 // Parsed once; a damaged file stops the game with a message naming it.
 const LessonTexts& lesson_texts();
