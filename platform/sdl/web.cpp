@@ -70,6 +70,30 @@ EMSCRIPTEN_KEEPALIVE const char* kg_object_centre(const char* type, int nth) {
   return out.c_str();
 }
 
+// Frames of that sprite drawn in the last frame; -1 for an unknown name.
+EMSCRIPTEN_KEEPALIVE int kg_sprite_count(const char* name) {
+  if (!sdl::web::g_backend) return 0;
+  sdl::Backend& b = *sdl::web::g_backend;
+  const eng::SpriteId id = b.assets().sprite(name);
+  return id == eng::kNone ? -1 : static_cast<int>(b.canvas().sprites(id).size());
+}
+
+// Whether the sound is playing now (the game's own account of it); -1 for an unknown name.
+EMSCRIPTEN_KEEPALIVE int kg_sound_playing(const char* name) {
+  if (!sdl::web::g_backend) return 0;
+  eng::Runtime& rt = sdl::web::g_backend->runtime();
+  const eng::SoundId id = rt.assets().sound(name);
+  return id == eng::kNone ? -1 : rt.sound().is_playing(id) ? 1 : 0;
+}
+
+// Asks for a rewarded video as the game does, and whether its card covers the game.
+EMSCRIPTEN_KEEPALIVE void kg_show_video() {
+  if (sdl::web::g_backend) sdl::web::g_backend->services().ads_show();
+}
+EMSCRIPTEN_KEEPALIVE int kg_video_showing() {
+  return sdl::web::g_backend && sdl::web::g_backend->video_showing() ? 1 : 0;
+}
+
 // Keeps the texts of each frame for kg_texts (off by default: it costs every frame).
 EMSCRIPTEN_KEEPALIVE void kg_record_texts(int on) {
   if (sdl::web::g_backend) sdl::web::g_backend->canvas().set_recording(on != 0);

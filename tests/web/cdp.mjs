@@ -138,12 +138,15 @@ export class Browser {
     const socket = new Socket(page.webSocketDebuggerUrl);
     await socket.open();
     const b = new Browser(proc, profile, socket);
+    b.pageId = page.id;
     await b.send('Page.enable');
     await b.send('Runtime.enable');
     // A phone: its screen size and pixel density, touch events on.
     await b.send('Emulation.setDeviceMetricsOverride',
                  { width, height, deviceScaleFactor: scale, mobile: true });
     await b.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    // Pages the game opens (outside links) are noted by their address.
+    await b.send('Target.setDiscoverTargets', { discover: true });
     return b;
   }
 
@@ -155,6 +158,7 @@ export class Browser {
     this.waiting = new Map();
     this.listeners = [];
     this.console = [];
+    this.tabs = [];  // addresses of the other pages opened
     socket.onmessage = (text) => {
       const msg = JSON.parse(text);
       if (msg.id && this.waiting.has(msg.id)) {
@@ -167,6 +171,13 @@ export class Browser {
           this.console.push(msg.params.args.map((a) => a.value ?? a.description).join(' '));
         if (msg.method === 'Runtime.exceptionThrown')
           this.console.push('exception: ' + msg.params.exceptionDetails.exception?.description);
+        const info = msg.params.targetInfo;
+        if ((msg.method === 'Target.targetCreated' || msg.method === 'Target.targetInfoChanged') &&
+            info.type === 'page' && info.targetId !== this.pageId) {
+          this.tabs.push({ id: info.targetId, url: info.url });
+          // A player would come back to the game's tab; a hidden tab gets no frames.
+          if (msg.method === 'Target.targetCreated') this.send('Page.bringToFront').catch(() => {});
+        }
         for (const l of this.listeners) l(msg);
       }
     };

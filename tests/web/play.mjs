@@ -6,12 +6,9 @@
 //   node tests/web/play.mjs --site build/web/site --script tests/web/FILE.txt [--shots DIR]
 //       plays a script and exits 0 only when every line held
 //
-// Scripts use the scenario commands that make sense on a real page (the README lists them):
-// set-save (applied to the page's storage, then the page reloads), wait N (game frames),
-// tap X Y | tap obj_NAME [K], touch X Y | touch obj_NAME [K] (a finger instead of the mouse),
-// press/move/release, key CODE, shot FILE.png, expect room|text|no-text|object|save, and two of
-// their own: reload (the page again, from the browser's storage) and
-// expect pixel X Y R G B [TOLERANCE] (in the last shot, in layout coordinates).
+// Scripts use the scenario commands that make sense on a real page; the README lists them and
+// the few of the page's own (reload, sleep, video, browser-flag, network, expect page|pixel|
+// audio|tab|video). The mouse taps; touch is a finger.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -119,8 +116,12 @@ class Page {
   }
 
   // Loads the page and waits for the game's first frame; returns the time it took.
-  async load(reload = false) {
+  async load() {
     await this.b.navigate(this.url);
+    return this.firstFrame();
+  }
+
+  async firstFrame() {
     const deadline = Date.now() + 60000;
     for (;;) {
       const state = await this.b.eval(`({ms: window.kgFirstFrameMs ?? null,
@@ -149,7 +150,7 @@ class Page {
 
   // Layout coordinates to page coordinates, as the game letterboxes its layout.
   async toPage(x, y) {
-    const r = await this.b.eval(`(() => { const r = Module.canvas.getBoundingClientRect();
+    const r = await this.b.eval(`(() => { const r = document.getElementById('canvas').getBoundingClientRect();
       return {x: r.left, y: r.top, w: r.width, h: r.height}; })()`);
     const s = Math.min(r.w / kLayoutW, r.h / kLayoutH);
     const w = Math.round(kLayoutW * s), h = Math.round(kLayoutH * s);
@@ -173,17 +174,29 @@ class Page {
     return this.toPage(Number(a[1]), Number(a[2]));
   }
 
-  async mouse(type, p) {
+  async mouse(type, p, clickCount = 1) {
     // A real mouse is over the point before it presses there, and SDL takes the press's
     // position from that move.
     if (type === 'mousePressed') await this.mouse('mouseMoved', p);
     return this.b.send('Input.dispatchMouseEvent',
-                       { type, x: p.x, y: p.y, button: 'left', buttons: type === 'mouseReleased' ? 0 : 1, clickCount: 1 });
+                       { type, x: p.x, y: p.y, button: 'left', buttons: type === 'mouseReleased' ? 0 : 1, clickCount });
   }
 
-  touch(type, p) {
+  touch(type, points) {
     return this.b.send('Input.dispatchTouchEvent',
-                       { type, touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 0 }] });
+                       { type, touchPoints: points.map((p, id) => ({ x: p.x, y: p.y, id })) });
+  }
+
+  async key(type, code) {
+    const [key, c, vk] = kKeys[code] ?? [String.fromCharCode(code).toLowerCase(),
+      code >= 65 ? 'Key' + String.fromCharCode(code) : 'Digit' + String.fromCharCode(code), code];
+    await this.b.send('Input.dispatchKeyEvent', { type, key, code: c, windowsVirtualKeyCode: vk });
+    await this.waitFrames(1);
+  }
+
+  probe(name, type, args = []) {
+    const types = args.map((v) => (typeof v === 'number' ? 'number' : 'string'));
+    return this.b.eval(`Module.ccall(${JSON.stringify(name)}, ${JSON.stringify(type)}, ${JSON.stringify(types)}, ${JSON.stringify(args)})`);
   }
 
   texts() { return this.b.eval(`Module.ccall('kg_texts', 'string', [], [])`); }
@@ -239,7 +252,7 @@ function iniSet(text, section, key, value) {
 
 async function run(page, lines, shotsDir) {
   const saves = [];
-  let started = false;
+  let started = false, gameUp = false;  // the page loaded; the game's first frame shown
   const start = async () => {
     started = true;
     await page.load();
@@ -262,16 +275,61 @@ async function run(page, lines, shotsDir) {
         saves.push(a.slice(1));
         continue;
       }
+      if (cmd === 'browser-flag') {
+        if (started) throw new Error('browser-flag goes before the other commands');
+        continue;  // given to Chromium at its start
+      }
+      if (cmd === 'network') {
+        // A slower line, bytes a second, to watch the page load.
+        if (started) throw new Error('network goes before the other commands');
+        page.server.bytesPerSecond = Number(a[1]);
+        continue;
+      }
+      if (cmd === 'expect' && a[1] === 'page') {
+        // What the page itself says (its loading cover and messages), game or no game.
+        if (!started) {
+          started = true;
+          await page.b.navigate(page.url);
+        }
+        const deadline = Date.now() + 15000;
+        let said = '';
+        while (!(said = await page.b.eval(`document.getElementById('status').textContent`)).includes(a[2])) {
+          if (Date.now() > deadline) throw new Error('the page says: ' + said);
+          await sleep(50);
+        }
+        continue;
+      }
+      // Shots, pauses and pixels are the page's, game or not yet; the rest waits for the game.
+      const pageOnly = started && (cmd === 'shot' || cmd === 'sleep' ||
+                                   (cmd === 'expect' && (a[1] === 'pixel' || a[1] === 'tab')));
       if (!started) await start();
+      else if (!gameUp && !pageOnly) await page.firstFrame();
+      if (!pageOnly) gameUp = true;
       if (cmd === 'wait') {
         await page.waitFrames(Number(a[1]));
-      } else if (cmd === 'tap' || cmd === 'touch') {
+      } else if (cmd === 'tap') {
         const p = await page.point(a);
-        if (cmd === 'tap') await page.mouse('mousePressed', p);
-        else await page.touch('touchStart', p);
+        await page.mouse('mousePressed', p);
         await page.waitFrames(1);
-        if (cmd === 'tap') await page.mouse('mouseReleased', p);
-        else await page.touch('touchEnd', p);
+        await page.mouse('mouseReleased', p);
+        await page.waitFrames(1);
+      } else if (cmd === 'double-tap') {
+        const p = await page.point(a);
+        for (const clickCount of [1, 2]) {
+          await page.mouse('mousePressed', p, clickCount);
+          await page.waitFrames(1);
+          await page.mouse('mouseReleased', p, clickCount);
+          await page.waitFrames(1);
+        }
+      } else if (cmd === 'touch') {
+        let points = [];
+        if (a[1]?.startsWith('obj_')) points = [await page.point(a)];
+        else if (a.length >= 3 && a.length % 2 === 1 && a.length <= 11)
+          for (let i = 1; i < a.length; i += 2) points.push(await page.toPage(Number(a[i]), Number(a[i + 1])));
+        else throw new Error('usage: touch X1 Y1 [X2 Y2 ...] | touch obj_NAME [K]');
+        await page.touch('touchStart', points);
+        await page.waitFrames(1);
+        await page.touch('touchEnd', []);
         await page.waitFrames(1);
       } else if (cmd === 'press') {
         page.held = await page.point(a);
@@ -285,13 +343,21 @@ async function run(page, lines, shotsDir) {
         await page.mouse('mouseReleased', page.held);
         await page.waitFrames(1);
       } else if (cmd === 'key') {
-        const code = Number(a[1]);
-        const [key, c, vk] = kKeys[code] ?? [String.fromCharCode(code).toLowerCase(),
-          code >= 65 ? 'Key' + String.fromCharCode(code) : 'Digit' + String.fromCharCode(code), code];
-        await page.b.send('Input.dispatchKeyEvent', { type: 'keyDown', key, code: c, windowsVirtualKeyCode: vk });
-        await page.waitFrames(1);
-        await page.b.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code: c, windowsVirtualKeyCode: vk });
-        await page.waitFrames(1);
+        await page.key('keyDown', Number(a[1]));
+        await page.key('keyUp', Number(a[1]));
+      } else if (cmd === 'hold' || cmd === 'unhold') {
+        await page.key(cmd === 'hold' ? 'keyDown' : 'keyUp', Number(a[1]));
+      } else if (cmd === 'type') {
+        for (const ch of a[1].toUpperCase()) {
+          if (!/[A-Z0-9]/.test(ch)) continue;
+          await page.key('keyDown', ch.charCodeAt(0));
+          await page.key('keyUp', ch.charCodeAt(0));
+        }
+      } else if (cmd === 'video') {
+        await page.probe('kg_show_video', null);
+        await sleep(50);
+      } else if (cmd === 'sleep') {
+        await sleep(Number(a[1]));
       } else if (cmd === 'reload') {
         await page.savesStored();
         await page.load();
@@ -324,6 +390,28 @@ async function expect(page, a) {
     const texts = (await page.texts()).split('\n').filter(Boolean);
     const found = texts.some((t) => norm(t).includes(norm(a[2])));
     if (found !== (what === 'text')) throw new Error('drawn: ' + texts.map((t) => `"${t}"`).join(' | '));
+  } else if (what === 'sprite') {
+    const n = await page.probe('kg_sprite_count', 'number', [a[2]]);
+    if (n < 0) throw new Error('no sprite named ' + a[2]);
+    if (a.length > 3 ? n !== Number(a[3]) : n === 0) throw new Error('found ' + n);
+  } else if (what === 'sound' || what === 'no-sound') {
+    const on = await page.probe('kg_sound_playing', 'number', [a[2]]);
+    if (on < 0) throw new Error('no sound named ' + a[2]);
+    if ((on === 1) !== (what === 'sound')) throw new Error(a[2] + (on ? ' is playing' : ' is not playing'));
+  } else if (what === 'audio') {
+    // The browser's own audio output, which it starts only after a touch or a key.
+    const state = await page.b.eval(`Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'`);
+    if (state !== a[2]) throw new Error('the audio is ' + state);
+  } else if (what === 'video' || what === 'no-video') {
+    const on = await page.probe('kg_video_showing', 'number');
+    if ((on === 1) !== (what === 'video')) throw new Error(on ? 'the video card shows' : 'no video card');
+  } else if (what === 'tab') {
+    const deadline = Date.now() + 5000;
+    while (!page.b.tabs.some((t) => t.url.startsWith(a[2]))) {
+      if (Date.now() > deadline)
+        throw new Error('tabs opened: ' + (page.b.tabs.map((t) => t.url).join(', ') || 'none'));
+      await sleep(20);
+    }
   } else if (what === 'object') {
     const n = await page.b.eval(`Module.ccall('kg_object_count', 'number', ['string'], [${JSON.stringify(a[2])}])`);
     if (a.length > 3 ? n !== Number(a[3]) : n === 0) throw new Error('found ' + n);
@@ -352,16 +440,18 @@ async function main() {
   if (!fs.existsSync(path.join(o.site, 'index.html'))) throw new Error(`no built site in ${o.site}`);
   const server = await serve(o.site);
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await Browser.launch();
+  const lines = o.script ? fs.readFileSync(o.script, 'utf8').split('\n')
+    .map((text, i) => ({ number: i + 1, text, a: split(text) })).filter((l) => l.a.length) : [];
+  const flags = lines.filter((l) => l.a[0] === 'browser-flag').map((l) => l.a[1]);
+  const browser = await Browser.launch({ extraArgs: flags });
   try {
     const page = new Page(browser, url);
+    page.server = server;
     if (o.firstFrame) {
       const ms = await page.load();
       console.log(`  page load to first frame: ${Math.round(ms)} ms (headless Chromium, software WebGL)`);
       return 0;
     }
-    const lines = fs.readFileSync(o.script, 'utf8').split('\n')
-      .map((text, i) => ({ number: i + 1, text, a: split(text) })).filter((l) => l.a.length);
     try {
       await run(page, lines, o.shots);
     } catch (e) {
@@ -377,7 +467,9 @@ async function main() {
   }
 }
 
-main().then((code) => process.exit(code), (e) => {
+// Exits once what was printed has gone out.
+const leave = (code) => process.stdout.write('', () => process.stderr.write('', () => process.exit(code)));
+main().then(leave, (e) => {
   console.error('play.mjs: ' + e.message);
-  process.exit(2);
+  leave(2);
 });

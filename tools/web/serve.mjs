@@ -12,7 +12,8 @@ const kTypes = {
   '.data': 'application/octet-stream', '.png': 'image/png', '.json': 'application/json',
 };
 
-// Serves `dir` on 127.0.0.1 (any free port unless one is given); resolves to the server.
+// Serves `dir` on 127.0.0.1 (any free port unless one is given); resolves to the server. Its
+// `bytesPerSecond`, when set, paces every answer like a slow line.
 export function serve(dir, port = 0) {
   const root = path.resolve(dir);
   const server = http.createServer((req, res) => {
@@ -37,7 +38,23 @@ export function serve(dir, port = 0) {
         'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-cache',
       });
-      res.end(body);
+      const rate = server.bytesPerSecond;
+      if (!rate) {
+        res.end(body);
+        return;
+      }
+      const chunk = 64 * 1024;
+      let at = 0;
+      const more = () => {
+        if (at >= body.length) {
+          res.end();
+          return;
+        }
+        res.write(body.subarray(at, at + chunk));
+        at += chunk;
+        setTimeout(more, (chunk * 1000) / rate);
+      };
+      more();
     });
   });
   return new Promise((resolve, reject) => {
