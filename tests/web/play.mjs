@@ -7,8 +7,8 @@
 //       plays a script and exits 0 only when every line held
 //
 // Scripts use the scenario commands that make sense on a real page; the README lists them and
-// the few of the page's own (reload, sleep, video, browser-flag, network, expect page|pixel|
-// audio|tab|video). The mouse taps; touch is a finger.
+// the few of the page's own (reload, sleep, video, viewport, browser-flag, network, expect
+// page|pixel|audio|tab|video). The mouse taps; touch is a finger.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -143,6 +143,7 @@ class Page {
     const until = (await this.frame()) + n;
     const deadline = Date.now() + 10000 + n * 100;
     while ((await this.frame()) < until) {
+      if (await this.b.eval('window.kgGameEnded === true')) return;  // no frames after the end
       if (Date.now() > deadline) throw new Error(`the game stopped running frames`);
       await sleep(8);
     }
@@ -353,6 +354,11 @@ async function run(page, lines, shotsDir) {
           await page.key('keyDown', ch.charCodeAt(0));
           await page.key('keyUp', ch.charCodeAt(0));
         }
+      } else if (cmd === 'viewport') {
+        // The browser window resized (a phone turned, a desktop window).
+        await page.b.send('Emulation.setDeviceMetricsOverride',
+                          { width: Number(a[1]), height: Number(a[2]), deviceScaleFactor: 2, mobile: true });
+        await page.waitFrames(2);
       } else if (cmd === 'video') {
         await page.probe('kg_show_video', null);
         await sleep(50);
