@@ -15,6 +15,8 @@ struct Break {
   const char* expected;  // part of the message
 };
 
+void PrintTo(const Break& b, std::ostream* out) { *out << b.name; }
+
 class InvariantBreaks : public ::testing::TestWithParam<Break> {};
 
 TEST_P(InvariantBreaks, AreReported) {
