@@ -16,6 +16,7 @@ void install(eng::Runtime& rt) {
   place_timetrial(screens);
   place_tutorial(screens);
   place_stats(screens);
+  place_shop(screens);
   rt.set_screens(std::move(screens));
   rt.set_rank(type_rank);
   rt.draw().set_default_font(rt.assets().need_font("fnt_message"));

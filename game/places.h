@@ -14,6 +14,7 @@ void place_challenge(std::vector<eng::ScreenDef>& screens);
 void place_timetrial(std::vector<eng::ScreenDef>& screens);
 void place_tutorial(std::vector<eng::ScreenDef>& screens);
 void place_stats(std::vector<eng::ScreenDef>& screens);
+void place_shop(std::vector<eng::ScreenDef>& screens);
 
 void hook_selection(Hooks& hooks);
 void hook_timetrial(Hooks& hooks);

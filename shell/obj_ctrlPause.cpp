@@ -153,11 +153,14 @@ void obj_ctrlPause::carry_out(int action) {
       r.goto_screen(rm_tutorial);
       break;
     case 4:
-      if (r.services().ads_can_show()) r.services().ads_show();
+      if (r.services().ads_can_show()) {
+        if (auto* shop = r.first<ShopActions>()) shop->video_started();
+        r.services().ads_show();
+      }
       break;
     case 5: {
       message_box(r, "KAMU MENDAPATKAN 1 BUAH ITEM!", 1, 0, 0, "", 0);
-      if (auto* shop = r.first<PurchaseHandler>()) shop->purchase();
+      if (auto* shop = r.first<ShopActions>()) shop->purchase();
       break;
     }
     default:

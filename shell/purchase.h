@@ -1,9 +1,12 @@
 #pragma once
-// The shop's controller takes the purchase the controller hands over after a "buy" Yes.
+// What the shop's controller takes from the screen controller after one of the shop's Yes
+// answers: the purchase of the item asked for, and the start of a rewarded video.
 namespace game {
-class PurchaseHandler {
+class ShopActions {
  public:
-  virtual ~PurchaseHandler() = default;
+  virtual ~ShopActions() = default;
   virtual void purchase() = 0;
+  // A video has been asked of the ad service for the shop; its completion pays once.
+  virtual void video_started() = 0;
 };
 }  // namespace game

@@ -1,0 +1,23 @@
+#include "shop/obj_giftShop.h"
+
+#include "engine/runtime.h"
+#include "shell/obj_panel.h"
+#include "shell/screens.h"
+
+namespace game {
+
+void obj_giftShop::on_create() {
+  BlinkButton::on_create();
+  sprite_index = rt().assets().need_sprite("spr_giftShop");
+  button_text = "Hint Gratis!";
+}
+
+void obj_giftShop::on_click() {
+  eng::Runtime& r = rt();
+  if (r.services().is_online())
+    r.goto_screen(rm_hint_shop);  // at once, without the fade
+  else
+    message_box(r, "PASTIKAN INTERNET TERSAMBUNG!", 1, 0, 0, "", 0);
+}
+
+}  // namespace game

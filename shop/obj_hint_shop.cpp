@@ -1,0 +1,221 @@
+#include "shop/obj_hint_shop.h"
+
+#include <algorithm>
+
+#include "engine/runtime.h"
+#include "persistence/ini_store.h"
+#include "shell/game_state.h"
+#include "shell/obj_ctrlPause.h"
+#include "shell/obj_panel.h"
+#include "shell/save.h"
+#include "shell/text_util.h"
+#include "shop/ad_config.h"
+#include "shop/obj_item.h"
+#include "shop/obj_play_video.h"
+
+namespace game {
+
+namespace {
+constexpr eng::Color kBrown{130, 56, 21};
+constexpr eng::Color kRed{255, 0, 0};
+constexpr double kRowStep = 210;
+constexpr int kShopBoxFrame = 1;  // the long scroll; the statistics box is frame 0
+
+// A count that a damaged file holds below zero counts as none.
+int read_count(const store::IniFile& file, std::string_view key, int def) {
+  return std::max(0, file.read_int("pg", key, def));
+}
+}  // namespace
+
+bool refill_due(std::optional<int> stored_day, int today) {
+  if (!stored_day) return false;
+  return *stored_day == today - 1 || (*stored_day != today && today == 1);
+}
+
+void obj_hint_shop::on_create() {
+  eng::Runtime& r = rt();
+  GameState& g = gs(r);
+  depth = 10;  // under the buttons it makes
+  eng::Services& device = r.services();
+  switch (device.platform_kind()) {
+    case eng::PlatformKind::Android: device.ads_init(ad_ids().android, false); break;
+    case eng::PlatformKind::Ios: device.ads_init(ad_ids().ios, false); break;
+    case eng::PlatformKind::Other: break;  // the desktop's stand-in needs no set-up
+  }
+  store::IniFile file(save_file(r, f));
+  g.coin = read_count(file, "coin", 0);
+  g.play = read_count(file, "video played", kFullVideos);
+  for (int i = 0; i < 4; ++i)
+    available[i] = read_count(file, store::key("point", i), kFullStock[i]);
+  const int today = device.day_of_month();
+  // A stored value that is no day of a month (damaged) counts as none.
+  std::optional<int> stored;
+  if (file.has("pg", "dc")) {
+    const int day = file.read_int("pg", "dc", 0) - store::kDayOffset;
+    if (day >= 1 && day <= 31) stored = day;
+  }
+  if (refill_due(stored, today)) {
+    g.play = kFullVideos;
+    file.write("pg", "video played", g.play);
+    for (int i = 0; i < 4; ++i) {
+      available[i] = kFullStock[i];
+      file.write("pg", store::key("point", i), available[i]);
+    }
+  }
+  file.write("pg", "dc", today + store::kDayOffset);
+  file.close();
+  obj = {};
+  yy = scale = 0;
+  ribbon_stop_ = 7.0 / 4.0 * r.measure().height(r.assets().need_font("fnt_red_small"), "SHOP");
+}
+
+void obj_hint_shop::store_day() {
+  eng::Runtime& r = rt();
+  write_save(r, f, "pg", "dc", r.services().day_of_month() + store::kDayOffset);
+}
+
+void obj_hint_shop::on_screen_end() { store_day(); }
+void obj_hint_shop::on_game_end() { store_day(); }
+
+void obj_hint_shop::on_update() {
+  eng::Runtime& r = rt();
+  if (eng::approx_eq(scale, 0.4)) r.sound().play(r.assets().need_sound("snd_unroll"), 17, false);
+  if (eng::approx_ge(scale, 1) && video_ == nullptr) create_buttons();
+  // The picture behind the shop's panels shows the shop once it stands complete.
+  if (!captured_ready_ && video_ != nullptr && video_->enabled) {
+    if (auto* ctrl = r.first<obj_ctrlPause>()) ctrl->capture();
+    captured_ready_ = true;
+  }
+}
+
+void obj_hint_shop::create_buttons() {
+  eng::Runtime& r = rt();
+  const double W = eng::kLayoutWidth, H = eng::kLayoutHeight;
+  const double box_w = r.assets().sprite_info(r.assets().need_sprite("spr_vertBox")).width;
+  video_ = r.create<obj_play_video>(W * 3 / 4, 2 * yy);
+  for (int i = 0; i < 4; ++i) {
+    const double x = W / 2 - box_w / 4 + (i % 2) * box_w / 2;
+    const double y = H / 3 + (i / 2) * kRowStep;
+    switch (i) {
+      case 0: obj[i] = r.create<obj_item1>(x, y); break;
+      case 1: obj[i] = r.create<obj_item2>(x, y); break;
+      case 2: obj[i] = r.create<obj_item3>(x, y); break;
+      default: obj[i] = r.create<obj_item4>(x, y); break;
+    }
+  }
+}
+
+void obj_hint_shop::message(const std::string& text, int type, int yes_action) {
+  eng::Runtime& r = rt();
+  if (r.exists<obj_panel>()) return;
+  if (auto* ctrl = r.first<obj_ctrlPause>()) ctrl->capture();
+  message_box(r, text, type, yes_action, 0, "", 0);
+}
+
+void obj_hint_shop::ask_to_buy(ShopItem& item) {
+  GameState& g = gs(rt());
+  const int k = item.index();
+  if (available[k] <= 0) {
+    message("ITEM TIDAK TERSEDIA!MAINKAN BESOK UNTUK MENDAPATKANNYA!", 1, 0);
+    return;
+  }
+  if (g.coin >= item.price)
+    message(upper("YAKIN INGIN MENUKARKAN " + std::to_string(item.price) + " koin dengan 1 buah " +
+                  item.name + "?"),
+            2, 5);
+  else
+    message("KOIN TIDAK CUKUP!", 1, 0);
+  g.item = &item;
+}
+
+void obj_hint_shop::purchase() {
+  eng::Runtime& r = rt();
+  GameState& g = gs(r);
+  auto* item = dynamic_cast<ShopItem*>(g.item);
+  if (item == nullptr) return;
+  const int k = item->index();
+  // Checked when the question was asked; held again so no count is ever written below zero.
+  if (available[k] <= 0 || g.coin < item->price) return;
+  g.coin -= item->price;
+  ++item->number;
+  write_save(r, store::kSaveFile, "Hints", hint_key(k), item->number);
+  --available[k];
+  store::IniFile file(save_file(r, f));
+  file.write("pg", "coin", g.coin);
+  file.write("pg", store::key("point", k), available[k]);
+  file.close();
+}
+
+void obj_hint_shop::video_started() { awaiting_video_ = true; }
+
+void obj_hint_shop::on_async(const eng::AsyncEvent& e) {
+  // One video pays once: a second notice of it, or one for a video this shop did not start
+  // (asked for before the screen changed), finds nothing awaited.
+  if (!awaiting_video_) return;
+  awaiting_video_ = false;
+  if (e.kind != eng::AsyncKind::VideoCompleted) return;
+  eng::Runtime& r = rt();
+  GameState& g = gs(r);
+  ++g.coin;
+  g.play = std::max(0, g.play - 1);
+  store::IniFile file(save_file(r, f));
+  file.write("pg", "coin", g.coin);
+  file.write("pg", "video played", g.play);
+  file.close();
+  message("KAMU MENDAPATKAN 1 BUAH KOIN", 1, 0);
+}
+
+void obj_hint_shop::on_draw(eng::Draw& d) {
+  const auto& a = d.assets();
+  const double W = eng::kLayoutWidth;
+  // The ribbon comes down first, then the box unrolls from it.
+  if (yy < ribbon_stop_ && !eng::approx_eq(yy, ribbon_stop_)) {
+    yy = std::min(ribbon_stop_, yy + 0.2 * ribbon_stop_);
+  } else {
+    yy = ribbon_stop_;
+    if (scale < 1 && !eng::approx_eq(scale, 1)) scale = std::min(1.0, scale + 0.1);
+    if (eng::approx_eq(scale, 1)) scale = 1;  // ten steps of 0.1 are a whole
+  }
+  const eng::SpriteId box = a.need_sprite("spr_vertBox");
+  if (scale > 0) d.sprite_ext(box, kShopBoxFrame, W / 2, yy - 5, 1, scale, 0, eng::kWhite, 1);
+  d.sprite(a.need_sprite("spr_ribbonFold"), 0, W / 2, yy);
+  d.set_font(a.need_font("fnt_red_small"));
+  d.set_color(kRed);
+  d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
+  d.text(W / 2, yy, "SHOP");
+  d.reset();
+  if (!eng::approx_ge(scale, 1) || video_ == nullptr) return;
+  const double box_left = W / 2 - a.sprite_info(box).width / 2.0;
+  const double s = video_->image_xscale;
+  d.sprite_ext(a.need_sprite("spr_coinUI"), 0, box_left + 24, 2 * yy, s, s, 0, eng::kWhite, 1);
+  if (!eng::approx_ge(s, 1)) return;
+  d.set_color(eng::kBlack);
+  d.set_align(eng::HAlign::Left, eng::VAlign::Middle);
+  d.text(box_left + 76, 2 * yy, "COIN: " + std::to_string(gs(rt()).coin));
+  draw_plates(d);
+  d.reset();
+}
+
+void obj_hint_shop::draw_plates(eng::Draw& d) {
+  const auto& a = d.assets();
+  const eng::SpriteId plate = a.need_sprite("spr_shop_info");
+  const auto& pi = a.sprite_info(plate);
+  d.set_font(a.need_font("fnt_fact"));
+  d.set_color(kBrown);
+  for (int i = 0; i < 4; ++i) {
+    const ShopItem* item = obj[i];
+    if (item == nullptr) continue;
+    const double base = item->y + a.sprite_info(item->sprite_index).yorigin;
+    const double plate_top = base + 4;
+    d.sprite(plate, 0, item->x, plate_top + pi.yorigin);
+    d.set_align(eng::HAlign::Center, eng::VAlign::Top);
+    d.text(item->x, base + 12, item->name);
+    d.set_align(eng::HAlign::Left, eng::VAlign::Top);
+    const double left = item->x - pi.width / 2.0 + 8;
+    d.text(left, base + 38, "TERSEDIA :" + std::to_string(available[i]) + " BUAH");
+    d.text(left, base + 62, "HARGA     :" + std::to_string(item->price) + " KOIN");
+    d.text(left, base + 86, "DIMILIKI   :" + std::to_string(item->number) + " BUAH");
+  }
+}
+
+}  // namespace game
