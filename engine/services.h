@@ -20,7 +20,9 @@ class Services {
   virtual bool is_online() = 0;
   virtual void open_url(const std::string& url) = 0;
   virtual void haptic(int effect) = 0;
-  // Rewarded video. The outcome arrives later as an AsyncEvent, between frames.
+  // Rewarded video. The outcome arrives later as an AsyncEvent, between frames: completed
+  // only for a video watched to its end. On a phone the ad network's SDK answers (plugged in
+  // behind platform/sdl/ad_network.h), on the desktop the video card, headless a scripted fake.
   virtual void ads_init(const std::string& game_id, bool test_mode) = 0;
   virtual bool ads_can_show() = 0;
   virtual void ads_show() = 0;

@@ -9,6 +9,7 @@
 #include "shell/obj_panel.h"
 #include "shell/save.h"
 #include "shell/text_util.h"
+#include "shell/unroll_box.h"
 #include "shop/ad_config.h"
 #include "shop/obj_item.h"
 #include "shop/obj_play_video.h"
@@ -17,7 +18,6 @@ namespace game {
 
 namespace {
 constexpr eng::Color kBrown{130, 56, 21};
-constexpr eng::Color kRed{255, 0, 0};
 constexpr double kRowStep = 210;
 constexpr int kShopBoxFrame = 1;  // the long scroll; the statistics box is frame 0
 
@@ -38,9 +38,14 @@ void obj_hint_shop::on_create() {
   depth = 10;  // under the buttons it makes
   eng::Services& device = r.services();
   switch (device.platform_kind()) {
-    case eng::PlatformKind::Android: device.ads_init(ad_ids().android, false); break;
-    case eng::PlatformKind::Ios: device.ads_init(ad_ids().ios, false); break;
-    case eng::PlatformKind::Other: break;  // the desktop's stand-in needs no set-up
+    case eng::PlatformKind::Android:
+      device.ads_init(ad_ids().android, false);
+      break;
+    case eng::PlatformKind::Ios:
+      device.ads_init(ad_ids().ios, false);
+      break;
+    case eng::PlatformKind::Other:
+      break;  // the desktop's stand-in needs no set-up
   }
   store::IniFile file(save_file(r, f));
   g.coin = read_count(file, "coin", 0);
@@ -66,7 +71,7 @@ void obj_hint_shop::on_create() {
   file.close();
   obj = {};
   yy = scale = 0;
-  ribbon_stop_ = 7.0 / 4.0 * r.measure().height(r.assets().need_font("fnt_red_small"), "SHOP");
+  ribbon_stop_ = ribbon_rest(r, "SHOP");
 }
 
 void obj_hint_shop::store_day() {
@@ -97,10 +102,18 @@ void obj_hint_shop::create_buttons() {
     const double x = W / 2 - box_w / 4 + (i % 2) * box_w / 2;
     const double y = H / 3 + (i / 2) * kRowStep;
     switch (i) {
-      case 0: obj[i] = r.create<obj_item1>(x, y); break;
-      case 1: obj[i] = r.create<obj_item2>(x, y); break;
-      case 2: obj[i] = r.create<obj_item3>(x, y); break;
-      default: obj[i] = r.create<obj_item4>(x, y); break;
+      case 0:
+        obj[i] = r.create<obj_item1>(x, y);
+        break;
+      case 1:
+        obj[i] = r.create<obj_item2>(x, y);
+        break;
+      case 2:
+        obj[i] = r.create<obj_item3>(x, y);
+        break;
+      default:
+        obj[i] = r.create<obj_item4>(x, y);
+        break;
     }
   }
 }
@@ -168,22 +181,9 @@ void obj_hint_shop::on_async(const eng::AsyncEvent& e) {
 void obj_hint_shop::on_draw(eng::Draw& d) {
   const auto& a = d.assets();
   const double W = eng::kLayoutWidth;
-  // The ribbon comes down first, then the box unrolls from it.
-  if (yy < ribbon_stop_ && !eng::approx_eq(yy, ribbon_stop_)) {
-    yy = std::min(ribbon_stop_, yy + 0.2 * ribbon_stop_);
-  } else {
-    yy = ribbon_stop_;
-    if (scale < 1 && !eng::approx_eq(scale, 1)) scale = std::min(1.0, scale + 0.1);
-    if (eng::approx_eq(scale, 1)) scale = 1;  // ten steps of 0.1 are a whole
-  }
+  unroll_step(yy, scale, ribbon_stop_);
+  draw_unrolled(d, yy, scale, kShopBoxFrame, "SHOP");
   const eng::SpriteId box = a.need_sprite("spr_vertBox");
-  if (scale > 0) d.sprite_ext(box, kShopBoxFrame, W / 2, yy - 5, 1, scale, 0, eng::kWhite, 1);
-  d.sprite(a.need_sprite("spr_ribbonFold"), 0, W / 2, yy);
-  d.set_font(a.need_font("fnt_red_small"));
-  d.set_color(kRed);
-  d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-  d.text(W / 2, yy, "SHOP");
-  d.reset();
   if (!eng::approx_ge(scale, 1) || video_ == nullptr) return;
   const double box_left = W / 2 - a.sprite_info(box).width / 2.0;
   const double s = video_->image_xscale;

@@ -16,8 +16,8 @@ struct ItemDef {
   const char* name;
   int price;
 };
-constexpr std::array<ItemDef, 4> kItems{{
-    {"NORMAL HINT", 2}, {"SPECIAL HINT", 3}, {"50 | 50", 2}, {"TIME STOPPER", 3}}};
+constexpr std::array<ItemDef, 4> kItems{
+    {{"NORMAL HINT", 2}, {"SPECIAL HINT", 3}, {"50 | 50", 2}, {"TIME STOPPER", 3}}};
 }  // namespace
 
 std::string hint_key(int k) { return store::key("Hint", k + 1); }

@@ -5,12 +5,12 @@
 #include "engine/runtime.h"
 #include "shell/game_state.h"
 #include "shell/save.h"
+#include "shell/unroll_box.h"
 
 namespace game {
 
 namespace {
 constexpr eng::Color kBrown{130, 56, 21};
-constexpr eng::Color kRed{255, 0, 0};
 constexpr double kSectionStep = 250;
 constexpr double kIconScale = 0.6;
 constexpr double kIconGap = 6;
@@ -33,8 +33,7 @@ void obj_stat::on_create() {
     best_share[m] = read_record(save, "Benar", m);
     played[m] = read_played(save, m);
   }
-  eng::FontId title = r.assets().need_font("fnt_red_small");
-  ribbon_stop_ = 7.0 / 4.0 * r.measure().height(title, "STATISTIC");
+  ribbon_stop_ = ribbon_rest(r, "STATISTIC");
 }
 
 void obj_stat::on_update() {
@@ -67,23 +66,8 @@ std::string obj_stat::line(int section, int mode, int row) const {
 }
 
 void obj_stat::on_draw(eng::Draw& d) {
-  const auto& a = d.assets();
-  const double screen_w = eng::kLayoutWidth;
-  // The ribbon comes down first, then the box unrolls from it.
-  if (yy < ribbon_stop_ && !eng::approx_eq(yy, ribbon_stop_)) {
-    yy = std::min(ribbon_stop_, yy + 0.2 * ribbon_stop_);
-  } else {
-    yy = ribbon_stop_;
-    if (scale < 1 && !eng::approx_eq(scale, 1)) scale = std::min(1.0, scale + 0.1);
-  }
-  if (scale > 0)
-    d.sprite_ext(a.need_sprite("spr_vertBox"), 0, screen_w / 2, yy - 5, 1, scale, 0, eng::kWhite,
-                 1);
-  d.sprite(a.need_sprite("spr_ribbonFold"), 0, screen_w / 2, yy);
-  d.set_font(a.need_font("fnt_red_small"));
-  d.set_color(kRed);
-  d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-  d.text(screen_w / 2, yy, "STATISTIC");
+  unroll_step(yy, scale, ribbon_stop_);
+  draw_unrolled(d, yy, scale, 0, "STATISTIC");
   if (eng::approx_ge(scale, 1)) draw_sections(d);
 }
 

@@ -5,6 +5,8 @@
 #include <malloc.h>
 #endif
 
+#include "platform/sdl/ad_network.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -127,6 +129,7 @@ Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& set
   // Offscreen runs are scripts and tests: the logical model is all they hear.
   sound_ = std::make_unique<MixerSound>(assets_, !o.offscreen);
   services_ = std::make_unique<DeviceServices>(o.offline, o.allowed_urls, o.fake);
+  scripted_ = o.fake.has_value();
   if (!o.offscreen && !o.fake) services_->open_haptics();  // at start, not mid-game
 
   std::string save_dir = o.save_dir.empty() ? pref_path() : o.save_dir;
@@ -149,12 +152,32 @@ Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& set
 
 Backend::~Backend() = default;
 
-void Backend::step() { step_frame(true); }
+void Backend::step() {
+  ++script_frames_;
+  if (card_.showing()) {
+    step_video(input_.next_frame(), card_now_ms());
+    return;
+  }
+  step_frame(true);
+}
 
 void Backend::step_frame(bool present) {
   const eng::InputState& in = input_.next_frame();
   runtime_->step(in, present);
   if (on_frame_) on_frame_(in);
+}
+
+std::uint64_t Backend::card_now_ms() const {
+  return scripted_ ? script_frames_ * 1000 / eng::kFrameRate : SDL_GetTicks64();
+}
+
+bool Backend::step_video(const eng::InputState& in, std::uint64_t now_ms) {
+  if (auto outcome = card_.update(in, now_ms)) {
+    close_video(*outcome);
+    return true;
+  }
+  draw_video(now_ms);
+  return false;
 }
 
 bool Backend::screenshot(const std::string& path, std::string* error) {
@@ -181,6 +204,10 @@ void Backend::poll_events() {
   const std::uint64_t now_ms = SDL_GetTicks64();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (e.type == video_outcome_event()) {
+      runtime_->post_async({static_cast<eng::AsyncKind>(e.user.code)});
+      continue;
+    }
     switch (e.type) {
       case SDL_QUIT:
       case SDL_APP_TERMINATING:
@@ -233,7 +260,9 @@ void Backend::suspend(bool on) {
 bool Backend::iterate() {
   poll_events();
   if (closed_) {
-    // Closing the window ends the game as its own end does, so its end handlers save.
+    // Closing the window ends the game as its own end does, so its end handlers save. A video
+    // under way ends unwatched first: it pays nothing.
+    if (card_.showing()) close_video(eng::AsyncKind::VideoSkipped);
     if (!runtime_->ended()) {
       runtime_->end_game();
       step_frame(false);
@@ -262,11 +291,7 @@ bool Backend::iterate() {
 
   if (card_.showing()) {
     // The game stands still behind the card, as behind a real ad.
-    const std::uint64_t now_ms = SDL_GetTicks64();
-    if (auto outcome = card_.update(card_input_.next_frame(), now_ms))
-      close_video(*outcome);
-    else
-      draw_video(now_ms);
+    step_video(card_input_.next_frame(), card_now_ms());
     return true;
   }
   for (int i = 0; i < frames && !card_.showing() && !runtime_->ended(); ++i)
@@ -299,7 +324,7 @@ int Backend::run_realtime(std::uint64_t max_ms) {
 void Backend::open_video() {
   if (card_.showing()) return;
   card_input_ = eng::InputQueue{};
-  card_.open(SDL_GetTicks64());
+  card_.open(card_now_ms());
 }
 
 void Backend::close_video(eng::AsyncKind outcome) {

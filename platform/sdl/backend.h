@@ -68,7 +68,8 @@ class Backend {
   SDL_Renderer* renderer() const { return renderer_.get(); }
   bool video_showing() const { return card_.showing(); }
 
-  // One logic frame with the queued input, drawn and presented.
+  // One logic frame with the queued input, drawn and presented. While the video card shows,
+  // the frame goes to the card instead, on a clock of frames: scripts can watch or close it.
   void step();
   // The last presented 720x1280 frame as PNG.
   bool screenshot(const std::string& path, std::string* error);
@@ -94,6 +95,10 @@ class Backend {
   void close_video(eng::AsyncKind outcome);
   void draw_video(std::uint64_t now_ms);
   void suspend(bool on);
+  // The card's clock: real time, or frames for a scripted device.
+  std::uint64_t card_now_ms() const;
+  // One frame of the card; true when it closed.
+  bool step_video(const eng::InputState& in, std::uint64_t now_ms);
 
   SdlSession session_;
   eng::Assets assets_;
@@ -116,6 +121,8 @@ class Backend {
   bool closed_ = false;
   bool suspended_ = false;
   bool mouse_captured_ = false;
+  bool scripted_ = false;
+  std::uint64_t script_frames_ = 0;
 };
 
 }  // namespace sdl

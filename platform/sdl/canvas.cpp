@@ -264,6 +264,7 @@ void SdlCanvas::end_frame() {
   }
   shown_ = drawing_;
   drawing_ ^= 1;
+  overlay_shown_ = false;
   SDL_RenderFlush(renderer_);  // the frame is complete, drawn now rather than later
 }
 
@@ -314,6 +315,7 @@ void SdlCanvas::end_overlay() {
     SDL_RenderPresent(renderer_);
   else
     SDL_RenderFlush(renderer_);
+  overlay_shown_ = overlay_ != nullptr;
 }
 
 SurfacePtr SdlCanvas::read_frame() {
@@ -326,7 +328,8 @@ SurfacePtr SdlCanvas::read_frame() {
     if (!redrawn) return nullptr;
   }
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, redrawn ? redrawn.get() : frames_[shown_].get());
+  SDL_Texture* shown = overlay_shown_ ? overlay_.get() : frames_[shown_].get();
+  SDL_SetRenderTarget(renderer_, redrawn ? redrawn.get() : shown);
   int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
   SDL_SetRenderTarget(renderer_, previous);
   if (rc != 0) s.reset();

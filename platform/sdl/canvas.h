@@ -117,6 +117,7 @@ class SdlCanvas final : public eng::Canvas {
   int drawing_ = 0;
   int shown_ = 1;
   TexturePtr overlay_;
+  bool overlay_shown_ = false;  // offscreen: the overlay is what was shown last
   std::vector<TexturePtr> images_;  // by image id; null once freed
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

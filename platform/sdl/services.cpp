@@ -40,6 +40,7 @@ DeviceServices::DeviceServices(bool offline, std::vector<std::string> allowed_ur
     : offline_(offline),
       allowed_urls_(std::move(allowed_urls)),
       fake_(std::move(fake)),
+      network_(fake_ ? nullptr : make_ad_network()),
       fake_entropy_(fake_ ? fake_->seed : 1) {}
 
 DeviceServices::~DeviceServices() {
@@ -119,17 +120,27 @@ void DeviceServices::haptic(int effect) {
 void DeviceServices::ads_init(const std::string& game_id, bool test_mode) {
   ads_game_id_ = game_id;
   ads_test_mode_ = test_mode;
+  if (network_) network_->init(game_id, test_mode);
 }
 
 bool DeviceServices::ads_can_show() {
   if (fake_) return fake_->ads != "none";
-  return is_online();
+  if (network_) return network_->can_show();
+  return is_online();  // the desktop card needs nothing more
 }
 
 void DeviceServices::ads_show() {
+  if (fake_ && fake_->ads == "card") {
+    if (show_video) show_video();
+    return;
+  }
   if (fake_) {
     if (fake_->ads == "none" || !post) return;
     post({fake_->ads == "skip" ? eng::AsyncKind::VideoSkipped : eng::AsyncKind::VideoCompleted});
+    return;
+  }
+  if (network_) {
+    network_->show();
     return;
   }
   if (ads_can_show() && show_video) show_video();

@@ -3,12 +3,14 @@
 // rewarded-video stand-in and entropy. A FakeDevice replaces the ones a script must
 // control (day, network, ads, seed), as the headless backend's fakes do.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/random.h"
 #include "engine/services.h"
+#include "platform/sdl/ad_network.h"
 #include "platform/sdl/handles.h"
 
 namespace sdl {
@@ -17,7 +19,8 @@ struct FakeDevice {
   unsigned seed = 1;
   int day = 1;
   bool online = true;
-  std::string ads = "ready";  // ready, none or skip
+  // ready, none or skip as the headless fake answers; card shows the desktop video card
+  std::string ads = "ready";
   eng::PlatformKind kind = eng::PlatformKind::Android;
 };
 
@@ -66,6 +69,7 @@ class DeviceServices final : public eng::Services {
   bool offline_;
   std::vector<std::string> allowed_urls_;
   std::optional<FakeDevice> fake_;
+  std::unique_ptr<AdNetwork> network_;  // a phone's ad SDK; none on the desktop
   eng::Random fake_entropy_;
   bool fixed_entropy_ = false;
   HapticPtr haptic_;

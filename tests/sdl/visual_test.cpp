@@ -13,7 +13,7 @@
 #include "engine/draw.h"
 #include "engine/object.h"
 #include "platform/sdl/backend.h"
-#include "tests/sdl/fixture.h"
+#include "tests/sdl/backend_fixture.h"
 
 namespace {
 
@@ -37,20 +37,7 @@ void expect_near(Rgb got, Rgb want, int tolerance, const std::string& what) {
 
 class VisualTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    sdl::testing::make_fixture(assets_.path());
-    sdl::Options o;
-    o.asset_dir = assets_.path();
-    o.save_dir = saves_.path();
-    o.offscreen = true;
-    o.fake = sdl::FakeDevice{};
-    backend_ = std::make_unique<sdl::Backend>(o, [](eng::Runtime& rt) {
-      eng::ScreenDef screen;
-      screen.name = "rm_test";
-      rt.set_screens({screen});
-    });
-    backend_->runtime().start(0);
-  }
+  void SetUp() override { backend_ = sdl::testing::make_backend(assets_, saves_); }
 
   // Draws one frame through the game's Draw and returns it as presented.
   sdl::SurfacePtr frame(const std::function<void(eng::Draw&)>& draw) {

@@ -18,7 +18,7 @@ TEST(ShopPurchase, EachAnswerChangesCoinsStockAndOwnedCountAtMostOnce) {
     int item;  // 1 to 4
     int coin, stock;
     Answer answer;
-    const char* asked;   // the panel the press opens
+    const char* asked;  // the panel the press opens
     bool bought;
   };
   const std::vector<Row> rows{

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/screens.h"
+#include "shop/ad_config.h"
 #include "tests/shop/shop_fixture.h"
 
 namespace {
@@ -76,7 +77,7 @@ TEST(ShopDay, AVisitPastMidnightMovesTheDayOnWithoutARefill) {
   h.write_save(kDat, "pg", "video played", 5);
   auto* shop = open_shop(h);
   ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(shop->available[0], 3);  // the 14th after the 13th: refilled
+  EXPECT_EQ(shop->available[0], 3);       // the 14th after the 13th: refilled
   h.write_save(kDat, "pg", "point0", 0);  // sold out later that day
   h.backend().services().day = 15;
   h.step(120);
@@ -107,7 +108,8 @@ TEST(ShopDay, TheDayIsStoredWhenTheGameEndsInTheShop) {
 // writes a value below zero.
 TEST(ShopDay, NegativeStoredCountsCountAsNone) {
   Harness h({.day = 8});
-  write_dat(h, "[pg]\ncoin=-5\nvideo played=-3\npoint0=-2\npoint1=2\npoint2=3\npoint3=2\ndc=1008\n");
+  write_dat(h,
+            "[pg]\ncoin=-5\nvideo played=-3\npoint0=-2\npoint1=2\npoint2=3\npoint3=2\ndc=1008\n");
   h.write_save(kSave, "Hints", "Hint1", -4);
   auto* shop = open_shop(h);
   ASSERT_NE(shop, nullptr);
@@ -134,11 +136,25 @@ TEST(ShopDay, NegativeStoredCountsCountAsNone) {
   EXPECT_EQ(h.read_save(kDat, "pg", "video played", 0), -3);
 }
 
+// Android and iOS get their own identifier from the content, test mode off; the desktop's
+// stand-in needs no set-up.
 TEST(ShopDay, OpeningSetsUpTheAdServiceWithThePlatformsIdentifier) {
-  Harness h;
-  ASSERT_NE(open_shop(h), nullptr);
-  EXPECT_FALSE(h.backend().services().ads_game_id.empty());
-  EXPECT_FALSE(h.backend().services().ads_test_mode);
+  const game::AdIds& ids = game::ad_ids();
+  EXPECT_FALSE(ids.android.empty());
+  EXPECT_FALSE(ids.ios.empty());
+  EXPECT_NE(ids.android, ids.ios);
+  struct Row {
+    eng::PlatformKind kind;
+    std::string id;
+  };
+  for (const Row& r : {Row{eng::PlatformKind::Android, ids.android},
+                       Row{eng::PlatformKind::Ios, ids.ios}, Row{eng::PlatformKind::Other, ""}}) {
+    Harness h;
+    h.backend().services().kind = r.kind;
+    ASSERT_NE(open_shop(h), nullptr);
+    EXPECT_EQ(h.backend().services().ads_game_id, r.id);
+    EXPECT_EQ(h.backend().services().ads_test_mode, r.kind == eng::PlatformKind::Other);
+  }
 }
 
 // The ribbon comes down in five frames, the box unrolls in ten with its sound as it passes

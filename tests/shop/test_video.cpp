@@ -141,8 +141,10 @@ TEST(ShopVideo, TheButtonBlinksItsLabelEveryTenFramesAndShowsItsTooltipWhilePres
   for (int i = 0; i < 40; ++i) {
     h.step();
     if (v->blink != last) ++changes, last = v->blink;
-    if (v->blink == 1) EXPECT_TRUE(h.drew("PLAY VIDEO#FOR#FREE COIN!"));
-    else EXPECT_FALSE(h.drew("PLAY VIDEO#FOR#FREE COIN!"));
+    if (v->blink == 1)
+      EXPECT_TRUE(h.drew("PLAY VIDEO#FOR#FREE COIN!"));
+    else
+      EXPECT_FALSE(h.drew("PLAY VIDEO#FOR#FREE COIN!"));
   }
   EXPECT_EQ(changes, 4);
   h.press(v->x, v->y);

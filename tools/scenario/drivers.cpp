@@ -13,6 +13,7 @@ namespace {
 headless::AdsState ads_state(const std::string& s) {
   if (s == "none") return headless::AdsState::None;
   if (s == "skip") return headless::AdsState::Skip;
+  // No window, no card: the video is watched to its end at once.
   return headless::AdsState::Ready;
 }
 

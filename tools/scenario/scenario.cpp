@@ -120,6 +120,13 @@ class Runner {
       d_.step();
       return {};
     }
+    if (cmd == "quit") {
+      if (!need(0, 0)) return usage("quit");
+      if (d_.runtime().ended()) return "the game has already ended";
+      d_.runtime().end_game();  // as closing the window does: the end handlers run
+      d_.step();
+      return {};
+    }
     if (cmd == "wait") {
       if (!need(1, 1) || !to_int(a[1], &i1) || i1 < 0) return usage("wait N");
       for (int i = 0; i < i1; ++i) d_.step();
@@ -426,8 +433,9 @@ std::string read_setup(const Line& l, Setup* setup) {
     if (a.size() != 2 || (a[1] != "0" && a[1] != "1")) return "usage: online 0|1";
     setup->online = a[1] == "1";
   } else if (a[0] == "ads") {
-    if (a.size() != 2 || (a[1] != "ready" && a[1] != "none" && a[1] != "skip"))
-      return "usage: ads ready|none|skip";
+    const bool known = a.size() == 2 && (a[1] == "ready" || a[1] == "none" ||
+                                         a[1] == "skip" || a[1] == "card");
+    if (!known) return "usage: ads ready|none|skip|card";
     setup->ads = a[1];
   } else if (a[0] == "check-invariants") {
     if (a.size() != 1) return "usage: check-invariants";

@@ -49,7 +49,7 @@ struct Setup {
   unsigned seed = 1;
   int day = 1;
   bool online = true;
-  std::string ads = "ready";  // ready, none or skip
+  std::string ads = "ready";  // ready, none, skip, or card (the desktop video card)
   struct SaveValue {
     std::string file, section, key;
     double value;

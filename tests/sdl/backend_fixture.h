@@ -1,0 +1,32 @@
+#pragma once
+// An offscreen SDL backend on the fixture assets with a scripted device and one screen.
+#include <functional>
+#include <memory>
+
+#include "platform/sdl/backend.h"
+#include "tests/sdl/fixture.h"
+
+namespace sdl::testing {
+
+// Makes the fixture in `assets`, keeps saves in `saves`, and starts the screen that `fill`
+// completes (its objects, for instance).
+inline std::unique_ptr<Backend> make_backend(const TempFolder& assets, const TempFolder& saves,
+                                             FakeDevice device = {},
+                                             std::function<void(eng::ScreenDef&)> fill = {}) {
+  make_fixture(assets.path());
+  Options o;
+  o.asset_dir = assets.path();
+  o.save_dir = saves.path();
+  o.offscreen = true;
+  o.fake = device;
+  auto backend = std::make_unique<Backend>(o, [&](eng::Runtime& rt) {
+    eng::ScreenDef screen;
+    screen.name = "rm_test";
+    if (fill) fill(screen);
+    rt.set_screens({screen});
+  });
+  backend->runtime().start(0);
+  return backend;
+}
+
+}  // namespace sdl::testing
