@@ -159,8 +159,9 @@ void obj_ctrlPause::carry_out(int action) {
       }
       break;
     case 5: {
-      message_box(r, "KAMU MENDAPATKAN 1 BUAH ITEM!", 1, 0, 0, "", 0);
+      // Bought before the panel opens: the panel freezes the shop the moment it appears.
       if (auto* shop = r.first<ShopActions>()) shop->purchase();
+      message_box(r, "KAMU MENDAPATKAN 1 BUAH ITEM!", 1, 0, 0, "", 0);
       break;
     }
     default:

@@ -53,12 +53,10 @@ void obj_hint_shop::on_create() {
   for (int i = 0; i < 4; ++i)
     available[i] = read_count(file, store::key("point", i), kFullStock[i]);
   const int today = device.day_of_month();
-  // A stored value that is no day of a month (damaged) counts as none.
+  // A missing value (a first visit) reads as 0, a day no month has; so does a damaged one.
   std::optional<int> stored;
-  if (file.has("pg", "dc")) {
-    const int day = file.read_int("pg", "dc", 0) - store::kDayOffset;
-    if (day >= 1 && day <= 31) stored = day;
-  }
+  if (const int day = file.read_int("pg", "dc", 0) - store::kDayOffset; day >= 1 && day <= 31)
+    stored = day;
   if (refill_due(stored, today)) {
     g.play = kFullVideos;
     file.write("pg", "video played", g.play);
