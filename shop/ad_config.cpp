@@ -6,6 +6,13 @@
 
 namespace game {
 
+namespace {
+std::nullopt_t bad_ids(std::string* why, const char* text) {
+  *why = text;
+  return std::nullopt;
+}
+}  // namespace
+
 std::optional<AdIds> parse_ad_ids(std::string_view text, std::string* error) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   AdIds ids;
@@ -16,10 +23,7 @@ std::optional<AdIds> parse_ad_ids(std::string_view text, std::string* error) {
     *error = e.what();
     return std::nullopt;
   }
-  if (ids.android.empty() || ids.ios.empty()) {
-    *error = "a game identifier is empty";
-    return std::nullopt;
-  }
+  if (ids.android.empty() || ids.ios.empty()) return bad_ids(error, "a game identifier is empty");
   return ids;
 }
 

@@ -157,6 +157,23 @@ TEST(ShopDay, OpeningSetsUpTheAdServiceWithThePlatformsIdentifier) {
   }
 }
 
+// The identifiers file: both texts, neither empty; anything else is named as the fault.
+TEST(ShopDay, TheAdIdentifiersFileNeedsBothIdentifiers) {
+  struct Row {
+    const char* text;
+    bool ok;
+  };
+  for (const Row& r : {Row{R"({"android_game_id": "1", "ios_game_id": "2"})", true},
+                       Row{R"({"android_game_id": "1"})", false},
+                       Row{R"({"android_game_id": "", "ios_game_id": "2"})", false},
+                       Row{R"({"android_game_id": 1, "ios_game_id": "2"})", false},
+                       Row{"not json", false}}) {
+    std::string why;
+    EXPECT_EQ(game::parse_ad_ids(r.text, &why).has_value(), r.ok) << r.text;
+    EXPECT_EQ(why.empty(), r.ok) << r.text;
+  }
+}
+
 // The ribbon comes down in five frames, the box unrolls in ten with its sound as it passes
 // 0.4, and then the buttons grow in.
 TEST(ShopDay, TheBoxUnrollsBelowTheRibbonWithItsSound) {
