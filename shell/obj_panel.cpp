@@ -66,7 +66,8 @@ void obj_panel::create_buttons() {
     case 5:
       if (!count("obj_buttonPaused")) {
         double bw = r.assets().sprite_info(r.assets().need_sprite("spr_btn_next")).width * 0.8;
-        double left = x - 2 * W / 5;
+        // The row of four stands centred under the fun fact.
+        double left = x - 1.5 * (bw + 3);
         r.create<obj_next>(left, row_y);
         r.create<obj_restart>(left + (bw + 3), row_y);
         r.create<obj_level_select>(left + 2 * (bw + 3), row_y);
