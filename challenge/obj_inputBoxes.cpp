@@ -1,5 +1,6 @@
 #include "challenge/obj_inputBoxes.h"
 
+#include "challenge/obj_key.h"
 #include "challenge/obj_questBox.h"
 #include "engine/runtime.h"
 #include "shell/text_util.h"
@@ -65,6 +66,13 @@ void obj_inputBoxes::on_update() {
   if (in.key_released.any()) {
     holdKey = 0;
     alarm[0] = -1;
+  }
+  // A lesson that locks the on-screen keyboard locks typing on a hardware one too, or a key
+  // pressed early would stand in the row where the lesson's own step puts the first character.
+  if (auto* k = rt().first<obj_key>(); k != nullptr && k->enabled == 0) {
+    holdKey = 0;
+    alarm[0] = -1;
+    return;
   }
   for (int code = 0; code < eng::kKeyCount; ++code) {
     if (!in.key_down(code)) continue;
