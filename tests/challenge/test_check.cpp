@@ -183,9 +183,11 @@ TEST(Lesson, ARightAnswerWritesOnlyTheLessonKey) {
   Harness h;
   open_level(h, {.answer = "12 kaki", .category = "", .level = 1}, "rm_t1_1");
   box(h)->tutorial = 1;
-  type(h, "12");
-  // The lesson's guide holds the check off until its free answering, which switches it on.
+  // The lesson's guide holds the keyboard and the check off until its free answering, which
+  // switches them on.
+  h.first<game::obj_key>()->enabled = 1;
   h.first<game::obj_check>()->enabled = 1;
+  type(h, "12");
   check(h);
   ASSERT_NE(panel(h), nullptr);
   EXPECT_EQ(h.read_save(kSave, "Tutorial", "Challenge 2", 0), 1);
