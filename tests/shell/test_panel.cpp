@@ -159,6 +159,17 @@ TEST(PanelButtons, NextLevelLeavesTheRowAtTheLastLevel) {
   h.gs().levels = 3;
   message_box(h.rt(), "", 5, 0, 0, "sport", 0);
   h.step(12);
+  // The row of four stands centred on the panel, at one spacing.
+  const char* order[] = {"obj_next", "obj_restart", "obj_level_select", "obj_mainmenu"};
+  double xs[4];
+  for (int i = 0; i < 4; ++i) {
+    auto* b = h.find(order[i]);
+    ASSERT_NE(b, nullptr) << order[i];
+    xs[i] = b->x;
+  }
+  EXPECT_NEAR((xs[0] + xs[3]) / 2, h.first<obj_panel>()->x, 1);
+  EXPECT_NEAR(xs[1] - xs[0], xs[2] - xs[1], 0.01);
+  EXPECT_NEAR(xs[2] - xs[1], xs[3] - xs[2], 0.01);
   ASSERT_TRUE(h.tap("obj_next"));
   EXPECT_EQ(h.screen(), "rm_l21");
   EXPECT_EQ(h.gs().level, 2);
@@ -317,29 +328,3 @@ TEST(Panel, NoFrameShowsTheScreenHalfDimmedOrMissing) {
 
 }  // namespace
 
-namespace {
-
-// The level-end row stands centred under the fun fact: next level and main menu are as far
-// from the panel's centre on either side, the four buttons at one spacing.
-TEST(PanelButtons, LevelEndRowIsCentredOnThePanel) {
-  Harness h;
-  h.start("rm_l18");
-  h.gs().level = 1;
-  h.gs().levels = 3;
-  message_box(h.rt(), "", 5, 0, 0, "sport", 0);
-  h.step(12);
-  auto* p = h.first<obj_panel>();
-  ASSERT_NE(p, nullptr);
-  const char* order[] = {"obj_next", "obj_restart", "obj_level_select", "obj_mainmenu"};
-  double xs[4];
-  for (int i = 0; i < 4; ++i) {
-    auto* b = h.find(order[i]);
-    ASSERT_NE(b, nullptr) << order[i];
-    xs[i] = b->x;
-  }
-  EXPECT_NEAR((xs[0] + xs[3]) / 2, p->x, 1);
-  EXPECT_NEAR(xs[1] - xs[0], xs[2] - xs[1], 0.01);
-  EXPECT_NEAR(xs[2] - xs[1], xs[3] - xs[2], 0.01);
-}
-
-}  // namespace
