@@ -20,6 +20,7 @@
 #include "game/game.h"
 #include "game/links.h"
 #include "platform/sdl/backend.h"
+#include "tools/scenario/drivers.h"
 #include "tools/scenario/scenario.h"
 
 namespace {
@@ -53,28 +54,6 @@ std::string asset_dir(const char* argv0) {
   return (fs::path(argv0).parent_path().parent_path() / "assets").string();
 }
 
-class WindowDriver final : public scenario::Driver {
- public:
-  explicit WindowDriver(std::shared_ptr<sdl::Backend> b) : b_(std::move(b)) {}
-  eng::Runtime& runtime() override { return b_->runtime(); }
-  eng::InputQueue& input() override { return b_->input(); }
-  eng::RecordingCanvas& canvas() override { return b_->canvas(); }
-  void step() override {
-    b_->poll_events();
-    b_->step();
-  }
-  void start(int screen) override { game::start(b_->runtime(), screen); }
-  void set_device(int day, bool online, const std::string& ads) override {
-    if (auto* f = b_->services().fake()) *f = sdl::FakeDevice{f->seed, day, online, ads, f->kind};
-  }
-  bool screenshot(const std::string& path, std::string* error) override {
-    return b_->screenshot(path, error);
-  }
-
- private:
-  std::shared_ptr<sdl::Backend> b_;
-};
-
 // Runs `script` on a new backend and hands the backend back, still running.
 std::shared_ptr<sdl::Backend> play(const std::string& script, const std::string& assets,
                                    bool offscreen) {
@@ -95,7 +74,7 @@ std::shared_ptr<sdl::Backend> play(const std::string& script, const std::string&
     o.fake = sdl::FakeDevice{s.seed, s.day, s.online, s.ads};
     kept = std::make_shared<sdl::Backend>(o, game::install);
     game::start(kept->runtime());
-    return std::make_unique<WindowDriver>(kept);
+    return scenario::borrow_driver(*kept);
   };
   scenario::Result r = scenario::run(lines, saves, make);
   if (!r.ok) {

@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/links.h"
 #include "platform/sdl/backend.h"
+#include "tools/scenario/drivers.h"
 #include "tools/scenario/scenario.h"
 
 namespace {
@@ -33,27 +34,28 @@ std::uint64_t hash(const SDL_Surface& s) {
 class HashingDriver final : public scenario::Driver {
  public:
   HashingDriver(std::unique_ptr<sdl::Backend> b, std::vector<std::uint64_t>* frames)
-      : b_(std::move(b)), frames_(frames) {}
-  eng::Runtime& runtime() override { return b_->runtime(); }
-  eng::InputQueue& input() override { return b_->input(); }
-  eng::RecordingCanvas& canvas() override { return b_->canvas(); }
+      : b_(std::move(b)), inner_(scenario::borrow_driver(*b_)), frames_(frames) {}
+  ~HashingDriver() override { *skipped_ = b_->frame_saver().frames_skipped(); }
+  eng::Runtime& runtime() override { return inner_->runtime(); }
+  eng::InputQueue& input() override { return inner_->input(); }
+  eng::RecordingCanvas& canvas() override { return inner_->canvas(); }
+  void start(int screen) override { inner_->start(screen); }
+  void set_device(int day, bool online, const std::string& ads) override {
+    inner_->set_device(day, online, ads);
+  }
+  bool screenshot(const std::string& path, std::string* error) override {
+    return inner_->screenshot(path, error);
+  }
   void step() override {
-    b_->step();
+    inner_->step();
     sdl::SurfacePtr frame = b_->sdl_canvas().read_frame();
     frames_->push_back(frame ? hash(*frame) : 0);
   }
-  void start(int screen) override { game::start(b_->runtime(), screen); }
-  void set_device(int day, bool online, const std::string& ads) override {
-    if (auto* f = b_->services().fake()) *f = sdl::FakeDevice{f->seed, day, online, ads, f->kind};
-  }
-  bool screenshot(const std::string& path, std::string* error) override {
-    return b_->screenshot(path, error);
-  }
-  ~HashingDriver() override { *skipped_ = b_->frame_saver().frames_skipped(); }
   long* skipped_ = nullptr;
 
  private:
   std::unique_ptr<sdl::Backend> b_;
+  std::unique_ptr<scenario::Driver> inner_;
   std::vector<std::uint64_t>* frames_;
 };
 
