@@ -7,6 +7,7 @@
 
 #include "platform/sdl/ad_network.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -122,6 +123,7 @@ Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& set
   sdl_canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), assets_);
   sdl_canvas_->set_show_window(!o.offscreen);
   if (!sdl_canvas_->load(&error)) fail("cannot load assets: " + error);
+  fit_strips();
   saver_ = std::make_unique<eng::FrameSaver>(*sdl_canvas_);
   sdl_canvas_->set_redraw([this] { saver_->replay(*sdl_canvas_); });
   canvas_ = std::make_unique<eng::RecordingCanvas>(*saver_);
@@ -226,8 +228,10 @@ void Backend::poll_events() {
         if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_SHOWN)
           suspend(e.window.event == SDL_WINDOWEVENT_HIDDEN);
 #endif
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           vp = viewport(e.window.data1, e.window.data2);
+          fit_strips();
+        }
         break;
       default:
         break;
@@ -249,6 +253,14 @@ void Backend::poll_events() {
     mouse_captured_ = translator_.mouse_held();
     SDL_CaptureMouse(mouse_captured_ ? SDL_TRUE : SDL_FALSE);
   }
+}
+
+void Backend::fit_strips() {
+  if (!sdl_canvas_->shows_window()) return;  // offscreen frames are read at the layout's size
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0 || w <= 0 || h <= 0) return;
+  sdl_canvas_->set_strip_scale(std::min(static_cast<double>(w) / eng::kLayoutWidth,
+                                        static_cast<double>(h) / eng::kLayoutHeight));
 }
 
 void Backend::suspend(bool on) {

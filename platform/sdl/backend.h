@@ -91,6 +91,8 @@ class Backend {
   // Catch-up after a stall: at most this many frames in one turn; older time is dropped.
   static constexpr int kMaxCatchUp = 5;
 
+  // Strips decoded at the size the window shows them.
+  void fit_strips();
   void open_video();
   void close_video(eng::AsyncKind outcome);
   void draw_video(std::uint64_t now_ms);

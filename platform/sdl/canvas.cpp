@@ -101,6 +101,15 @@ bool SdlCanvas::load(std::string* error) {
   return true;
 }
 
+void SdlCanvas::set_strip_scale(double scale) {
+  // Up to the next eighth: never decoded smaller than drawn, and not again for every pixel a
+  // window is dragged by.
+  const double q = std::min(1.0, std::ceil(std::max(scale, 0.125) * 8 - 1e-9) / 8);
+  if (q == strip_scale_) return;
+  strip_scale_ = q;
+  for (Strip& st : strips_) drop_strip(st);
+}
+
 void SdlCanvas::textures_lost() {
   for (Strip& st : strips_) drop_strip(st);
   text_.clear();
@@ -163,7 +172,27 @@ bool SdlCanvas::load_strip(int id, std::string* error) {
       SDL_BlitSurface(surface.get(), &from, part.get(), nullptr);
       src = part.get();
     }
-    TexturePtr t(SDL_CreateTextureFromSurface(renderer_, src));
+    // Shown smaller than the layout, the strip is kept at the size it is drawn: each frame
+    // shrunk into its own slot, so no frame bleeds into the next. The chunk keeps the
+    // layout's size, which texture coordinates are measured in.
+    SurfacePtr small;
+    if (strip_scale_ < 1) {
+      const int fw = std::max(1, static_cast<int>(std::lround(s.width * strip_scale_)));
+      const int th = std::max(1, static_cast<int>(std::lround(src->h * strip_scale_)));
+      const int tw = std::max(fw * n, static_cast<int>(std::lround(
+                                          static_cast<double>(src->w) * fw / s.width)));
+      small.reset(SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888));
+      for (int k = 0; small && k < n; ++k) {
+        SDL_Rect from{k * s.width, 0, s.width, src->h}, to{k * fw, 0, fw, th};
+        if (SDL_SoftStretchLinear(src, &from, small.get(), &to) != 0) small.reset();
+      }
+      if (!small) {
+        if (error) *error = path + ": " + SDL_GetError();
+        return false;
+      }
+    }
+    SDL_Surface* pixels = small ? small.get() : src;
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer_, pixels));
     if (!t) {
       if (error) *error = path + ": " + SDL_GetError();
       return false;
@@ -172,7 +201,7 @@ bool SdlCanvas::load_strip(int id, std::string* error) {
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     strip.chunks.push_back({t.get(), src->w, src->h});
     strip.textures.push_back(std::move(t));
-    strip.bytes += static_cast<std::size_t>(src->w) * src->h * 4;
+    strip.bytes += static_cast<std::size_t>(pixels->w) * pixels->h * 4;
   }
   strip_bytes_ += strip.bytes;
   return true;
@@ -187,14 +216,16 @@ void SdlCanvas::drop_strip(Strip& st) {
 }
 
 void SdlCanvas::trim_strips() {
-  if (strip_bytes_ <= kStripBudget) return;
+  // The budget holds as many strips at any scale.
+  const auto budget = static_cast<std::size_t>(kStripBudget * strip_scale_ * strip_scale_);
+  if (strip_bytes_ <= budget) return;
   std::vector<Strip*> idle;
   for (Strip& st : strips_)
     if (st.bytes > 0 && presented_ - st.last_drawn > kStripIdleFrames) idle.push_back(&st);
   std::sort(idle.begin(), idle.end(),
             [](const Strip* a, const Strip* b) { return a->last_drawn < b->last_drawn; });
   for (Strip* st : idle) {
-    if (strip_bytes_ <= kStripBudget) break;
+    if (strip_bytes_ <= budget) break;
     drop_strip(*st);
   }
 }

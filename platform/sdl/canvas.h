@@ -55,10 +55,14 @@ class SdlCanvas final : public eng::Canvas {
   SDL_Renderer* renderer() const { return renderer_; }
   TextCache& text_cache() { return text_; }
   long frames_presented() const { return presented_; }
+  // The window shows the layout at this scale: strips are decoded at it (up to the next
+  // eighth, at most 1), decoded again when it changes.
+  void set_strip_scale(double scale);
+  double strip_scale() const { return strip_scale_; }
   // Decoded sprite strips held, in bytes of pixels.
   std::size_t strip_bytes() const { return strip_bytes_; }
   // Strips not drawn for this many presented frames may go once the strips held pass
-  // kStripBudget bytes; they are decoded again when next drawn.
+  // kStripBudget bytes (at the layout's size); they are decoded again when next drawn.
   static constexpr long kStripIdleFrames = 3 * eng::kFrameRate;
   static constexpr std::size_t kStripBudget = 16u << 20;
 
@@ -113,6 +117,7 @@ class SdlCanvas final : public eng::Canvas {
   TextCache text_;
   std::vector<Strip> strips_;  // by sprite id
   std::size_t strip_bytes_ = 0;
+  double strip_scale_ = 1;
   std::array<TexturePtr, 2> frames_;  // drawn into, and presented, in turn
   int drawing_ = 0;
   int shown_ = 1;

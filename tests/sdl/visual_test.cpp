@@ -175,6 +175,30 @@ TEST_F(VisualTest, RotatedScaledAndMirroredSpritesLandWhereTheHitTestSaysTheyAre
   }
 }
 
+TEST_F(VisualTest, StripsShownSmallerAreKeptSmallerAndDrawnInPlace) {
+  sdl::SdlCanvas& c = backend_->sdl_canvas();
+  auto draw = [&](eng::Draw& d) {
+    d.sprite(sprite("spr_block"), 0, 100, 100);
+    d.sprite(sprite("spr_block"), 1, 200, 100);
+  };
+  sdl::SurfacePtr whole = frame(draw);
+  const std::size_t full = c.strip_bytes();
+  c.set_strip_scale(0.5);  // a window half the layout's size, as after its resize event
+  backend_->frame_saver().invalidate();
+  EXPECT_EQ(c.strip_bytes(), 0u) << "decoded again at the new size";
+  sdl::SurfacePtr half = frame(draw);
+  EXPECT_EQ(c.strip_bytes(), full / 4);
+  // Each frame in its own place, its own colour, no bleeding from its neighbour in the strip.
+  for (int y : {88, 95, 102})
+    for (int x : {97, 115, 130}) {
+      expect_near(pixel(half.get(), x, y), pixel(whole.get(), x, y), 24, "frame 0");
+      expect_near(pixel(half.get(), x + 100, y), {255, 255, 255}, 24, "frame 1");
+    }
+  EXPECT_FALSE(pixel(half.get(), 140, 95).lit()) << "nothing past the frame";
+  c.set_strip_scale(0.45);  // the same eighth: nothing decoded again
+  EXPECT_EQ(c.strip_bytes(), full / 4);
+}
+
 TEST_F(VisualTest, APartIsPlacedByItsTopLeftCorner) {
   // The right half (blue) of spr_part, from its column 20, drawn at (300, 300) at scale 2.
   auto s = frame([&](eng::Draw& d) {
