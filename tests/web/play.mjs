@@ -7,8 +7,8 @@
 //       plays a script and exits 0 only when every line held
 //
 // Scripts use the scenario commands that make sense on a real page; the README lists them and
-// the few of the page's own (reload, sleep, video, viewport, browser-flag, network, expect
-// page|pixel|audio|tab|video). The mouse taps; touch is a finger.
+// the few of the page's own (reload, sleep, video, viewport, browser-flag, before-page, network,
+// expect page|pixel|audio|tab|video). The mouse taps; touch is a finger.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -279,6 +279,12 @@ async function run(page, lines, shotsDir) {
       if (cmd === 'browser-flag') {
         if (started) throw new Error('browser-flag goes before the other commands');
         continue;  // given to Chromium at its start
+      }
+      if (cmd === 'before-page') {
+        // JavaScript run in the page before its own, to stand for another browser.
+        if (started) throw new Error('before-page goes before the other commands');
+        await page.b.send('Page.addScriptToEvaluateOnNewDocument', { source: a[1] });
+        continue;
       }
       if (cmd === 'network') {
         // A slower line, bytes a second, to watch the page load.
