@@ -86,10 +86,7 @@ EMSCRIPTEN_KEEPALIVE int kg_sound_playing(const char* name) {
   return id == eng::kNone ? -1 : rt.sound().is_playing(id) ? 1 : 0;
 }
 
-// Asks for a rewarded video as the game does, and whether its card covers the game.
-EMSCRIPTEN_KEEPALIVE void kg_show_video() {
-  if (sdl::web::g_backend) sdl::web::g_backend->services().ads_show();
-}
+// Whether the rewarded-video card covers the game.
 EMSCRIPTEN_KEEPALIVE int kg_video_showing() {
   return sdl::web::g_backend && sdl::web::g_backend->video_showing() ? 1 : 0;
 }

@@ -7,7 +7,7 @@
 //       plays a script and exits 0 only when every line held
 //
 // Scripts use the scenario commands that make sense on a real page; the README lists them and
-// the few of the page's own (reload, sleep, video, viewport, browser-flag, before-page, network,
+// the few of the page's own (reload, sleep, viewport, browser-flag, before-page, network,
 // expect page|pixel|audio|tab|video). The mouse taps; touch is a finger.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -143,7 +143,10 @@ class Page {
     const until = (await this.frame()) + n;
     const deadline = Date.now() + 10000 + n * 100;
     while ((await this.frame()) < until) {
-      if (await this.b.eval('window.kgGameEnded === true')) return;  // no frames after the end
+      // No frames after the end; none while the video card covers the game either, which
+      // still reads the input of a few turns of the loop.
+      if (await this.b.eval('window.kgGameEnded === true')) return;
+      if (await this.probe('kg_video_showing', 'number') === 1) return sleep(100);
       if (Date.now() > deadline) throw new Error(`the game stopped running frames`);
       await sleep(8);
     }
@@ -365,9 +368,6 @@ async function run(page, lines, shotsDir) {
         await page.b.send('Emulation.setDeviceMetricsOverride',
                           { width: Number(a[1]), height: Number(a[2]), deviceScaleFactor: 2, mobile: true });
         await page.waitFrames(2);
-      } else if (cmd === 'video') {
-        await page.probe('kg_show_video', null);
-        await sleep(50);
       } else if (cmd === 'sleep') {
         await sleep(Number(a[1]));
       } else if (cmd === 'reload') {
