@@ -23,25 +23,38 @@ MixerSound::MixerSound(const eng::Assets& assets, bool open_device)
   Mix_AllocateChannels(kChannels);
   chunks_.resize(assets.sound_count());
   music_.resize(assets.sound_count());
-  int failed = 0;
-  std::string first_failure;
-  for (int id = 0; id < assets.sound_count(); ++id) {
-    const eng::SoundInfo& info = assets.sound_info(id);
-    std::string path = assets.dir() + "/" + info.file;
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    bool loaded = false;
-    if (file && info.music) {
-      music_[id].reset(Mix_LoadMUS_RW(file, 1));
-      loaded = music_[id] != nullptr;
-    } else if (file) {
-      chunks_[id].reset(Mix_LoadWAV_RW(file, 1));  // WAV and Ogg alike
-      loaded = chunks_[id] != nullptr;
-    }
-    if (!loaded && failed++ == 0) first_failure = file ? Mix_GetError() : SDL_GetError();
+  tried_.assign(assets.sound_count(), false);
+}
+
+// Decoding every sound up front would hold back the first frame (an Ogg effect is decoded
+// whole when loaded), so each is loaded on its first play or, before that, one a turn by
+// load_next.
+bool MixerSound::load(eng::SoundId id) {
+  if (tried_[id]) return music_[id] || chunks_[id];
+  tried_[id] = true;
+  const eng::SoundInfo& info = assets_.sound_info(id);
+  std::string path = assets_.dir() + "/" + info.file;
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  bool loaded = false;
+  if (file && info.music) {
+    music_[id].reset(Mix_LoadMUS_RW(file, 1));
+    loaded = music_[id] != nullptr;
+  } else if (file) {
+    chunks_[id].reset(Mix_LoadWAV_RW(file, 1));  // WAV and Ogg alike
+    loaded = chunks_[id] != nullptr;
   }
-  if (failed > 0)
-    std::fprintf(stderr, "kuis-gambar: %d sound(s) will be silent (first: %s)\n", failed,
-                 first_failure.c_str());
+  if (!loaded)
+    std::fprintf(stderr, "kuis-gambar: %s will be silent (%s)\n", info.file.c_str(),
+                 file ? Mix_GetError() : SDL_GetError());
+  return loaded;
+}
+
+bool MixerSound::load_next() {
+  if (!open_) return false;
+  while (next_ < static_cast<int>(tried_.size()) && tried_[next_]) ++next_;
+  if (next_ >= static_cast<int>(tried_.size())) return false;
+  load(next_);
+  return true;
 }
 
 MixerSound::~MixerSound() {
@@ -90,13 +103,13 @@ int MixerSound::music_voice() const { return open_ && Mix_PlayingMusic() ? music
 
 void MixerSound::on_start(const eng::Voice& v) {
   if (!open_ || v.sound < 0 || v.sound >= static_cast<int>(chunks_.size())) return;
+  if (!load(v.sound)) return;
   if (is_music(v.sound)) {
     // The newest music takes the stream; an older one plays on silently in the model.
-    if (music_[v.sound] && Mix_PlayMusic(music_[v.sound].get(), v.loop ? -1 : 0) == 0)
+    if (Mix_PlayMusic(music_[v.sound].get(), v.loop ? -1 : 0) == 0)
       music_handle_ = v.handle;
     return;
   }
-  if (!chunks_[v.sound]) return;
   int ch = -1;
   for (int i = 0; i < kChannels && ch < 0; ++i)
     if (!Mix_Playing(i)) ch = i;  // paused channels count as playing

@@ -27,6 +27,8 @@ class MixerSound final : public eng::LogicalSound {
   bool audible() const { return open_; }
   // Holds everything sounding while the app is in the background, and lets it go on.
   void suspend(bool on);
+  // Loads one sound not yet loaded; false once every one is (or there is no device).
+  bool load_next();
   // The mixer channel an effect's voice sounds on, or -1 when it is silent.
   int channel_of(int handle) const;
   // The voice the music stream plays, or 0.
@@ -44,11 +46,15 @@ class MixerSound final : public eng::LogicalSound {
     int priority = 0;
   };
   bool is_music(eng::SoundId id) const;
+  // The sound, loaded on first use; false when it cannot be (then it stays silent).
+  bool load(eng::SoundId id);
 
   const eng::Assets& assets_;
   bool open_ = false;
   std::vector<ChunkPtr> chunks_;  // effects by sound id; null when not loaded
   std::vector<MusicPtr> music_;   // music by sound id; null when not loaded
+  std::vector<bool> tried_;       // loading was attempted
+  int next_ = 0;                  // load_next looks from here
   std::array<Channel, kChannels> channels_{};
   std::array<bool, kChannels> suspended_{};
   int music_handle_ = 0;

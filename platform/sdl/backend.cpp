@@ -308,6 +308,8 @@ bool Backend::iterate() {
   }
   for (int i = 0; i < frames && !card_.showing() && !runtime_->ended(); ++i)
     step_frame(i == frames - 1);
+  // Once a frame is up, the sounds not yet played are loaded, one a turn.
+  sound_->load_next();
   return !runtime_->ended();
 }
 
