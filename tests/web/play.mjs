@@ -8,7 +8,7 @@
 //
 // Scripts use the scenario commands that make sense on a real page; the README lists them and
 // the few of the page's own (reload, sleep, viewport, browser-flag, before-page, network,
-// expect page|pixel|audio|tab|video). The mouse taps; touch is a finger.
+// expect page|note|pixel|audio|tab|video). The mouse taps; touch is a finger.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -424,6 +424,9 @@ async function expect(page, a) {
         throw new Error('tabs opened: ' + (page.b.tabs.map((t) => t.url).join(', ') || 'none'));
       await sleep(20);
     }
+  } else if (what === 'note') {
+    const note = await page.b.eval(`document.getElementById('note').textContent`);
+    if (!note.includes(a[2])) throw new Error('the note says: ' + (note || 'nothing'));
   } else if (what === 'object') {
     const n = await page.b.eval(`Module.ccall('kg_object_count', 'number', ['string'], [${JSON.stringify(a[2])}])`);
     if (a.length > 3 ? n !== Number(a[3]) : n === 0) throw new Error('found ' + n);

@@ -5,10 +5,24 @@ Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   var dir = '/save';
   FS.mkdir(dir);
+  var failed = false;
+  function fail(what, err) {
+    console.warn('Kuis Gambar: ' + what + ':', err);
+    if (!failed && Module['onStorageFailed']) Module['onStorageFailed']();
+    failed = true;
+  }
+  var idb = null;
+  try { idb = window.indexedDB; } catch (e) { /* blocked outright */ }
+  if (!idb) {
+    // The game plays on with its saves in memory for as long as the page is open.
+    fail('this browser keeps no storage for the page', 'no IndexedDB');
+    Module['savesPending'] = function () { return false; };
+    return;
+  }
   FS.mount(IDBFS, {}, dir);
   addRunDependency('kg-saves');
   FS.syncfs(true, function (err) {
-    if (err) console.warn('Kuis Gambar: the saved progress could not be read:', err);
+    if (err) fail('the saved progress could not be read', err);
     removeRunDependency('kg-saves');
   });
 
@@ -18,7 +32,7 @@ Module['preRun'].push(function () {
     syncing = true;
     FS.syncfs(false, function (err) {
       syncing = false;
-      if (err) console.warn('Kuis Gambar: the progress could not be stored:', err);
+      if (err) fail('the progress could not be stored', err);
       if (again) { again = false; flush(); }
     });
   }
