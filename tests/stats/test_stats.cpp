@@ -1,5 +1,7 @@
 // The statistics screen: the texts from a fixture save, the empty and damaged forms, the
 // opening animation with its sound, the way in from the submode carousel, and the fit.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -224,6 +226,31 @@ TEST(StatsScreen, EveryLineFitsItsColumnAndTheBoxWithTheRealFonts) {
     }
   }
   EXPECT_EQ(lines, 3 + 2 * (5 + 3 + 2));
+}
+
+}  // namespace
+
+namespace {
+
+// The statistics scroll and the shop's longer one share a strip: neither may show a sliver of
+// the other's roller at its edge (the statistics box ends at its lower roller; the shop's box
+// has nothing at its left edge between its rollers).
+TEST(StatisticsArt, TheScrollFramesKeepToTheirOwnCells) {
+  SDL_Surface* loaded = IMG_Load(KG_ASSET_DIR "/sprites/spr_vertBox.png");
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(s, nullptr);
+  auto alpha = [&](int x, int y) {
+    return static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3];
+  };
+  const int cell = s->w / 2;
+  int stray = 0;
+  for (int y = 690; y < s->h; ++y)
+    for (int x = 0; x < cell; ++x) stray += alpha(x, y) > 8;
+  for (int y = 40; y < s->h - 40; ++y) stray += alpha(cell, y) > 8;
+  SDL_FreeSurface(s);
+  EXPECT_EQ(stray, 0);
 }
 
 }  // namespace
