@@ -77,7 +77,7 @@ void obj_ctrlPause::show_unlock_notices() {
   for (const Notice& n : kNotices) {
     if (save.read_int("Tutorial", n.done, 0) != 1 || save.read_int("Tutorial", n.shown, 0) != 0)
       continue;
-    message_box(r, n.text, 1, 0, 0, "", 0);
+    if (notice_.empty()) notice_ = n.text;  // one panel: a second notice is dropped
     save.write("Tutorial", n.shown, 1);
     save.write("Mode", n.lock, 0);
   }
@@ -126,6 +126,10 @@ void obj_ctrlPause::follow_pause() {
 
 void obj_ctrlPause::on_update() {
   eng::Runtime& r = rt();
+  if (!notice_.empty() && drawn_) {
+    message_box(r, notice_, 1, 0, 0, "", 0);
+    notice_.clear();
+  }
   follow_pause();
   if (gs(r).paused == 0 && spr == eng::kNone) capture();
   if (act != 0) {
@@ -189,6 +193,7 @@ void obj_ctrlPause::on_draw(eng::Draw& d) {
     const auto& li = assets.sprite_info(line);
     d.sprite(line, 0, li.xorigin, eng::kLayoutHeight - li.height + li.yorigin);
   }
+  drawn_ = true;
 }
 
 }  // namespace game

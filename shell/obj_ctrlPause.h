@@ -3,6 +3,8 @@
 // the unlock notices, freezes the screen while a panel is open with a dimmed picture behind
 // it, draws the menu title and the bottom bar, and carries out the action a closed panel
 // hands over. It is the only place that ends the game.
+#include <string>
+
 #include "engine/object.h"
 
 namespace game {
@@ -34,6 +36,10 @@ class obj_ctrlPause : public eng::Object {
  private:
   void show_unlock_notices();
   long first_frame_ = 0;  // the runtime's frame count when the screen started
+  // An unlock notice waits for the screen's first drawn frame, so that the picture behind it
+  // is this screen and not the one before.
+  std::string notice_;
+  bool drawn_ = false;
   bool holding_ = false;   // the screen is held for a panel
   void carry_out(int action);
 };

@@ -189,7 +189,7 @@ TEST(Controller, UnlockNoticeShowsOnceWritesItsKeysAndNeverOnTheSplash) {
   EXPECT_EQ(h.count("obj_panel"), 0);
   EXPECT_FALSE(h.has_save("game_save.ini", "Tutorial", "T1 SHOWN"));
   h.rt().goto_screen(game::rm_menu);
-  h.step(10);
+  h.step(12);
   EXPECT_TRUE(h.drew("MODE CHALLENGE TERBUKA!"));
   EXPECT_EQ(h.read_save("game_save.ini", "Tutorial", "T1 SHOWN", 0), 1);
   EXPECT_EQ(h.read_save("game_save.ini", "Mode", "Locked 1", 1), 0);
@@ -198,12 +198,34 @@ TEST(Controller, UnlockNoticeShowsOnceWritesItsKeysAndNeverOnTheSplash) {
   EXPECT_EQ(h.count("obj_panel"), 0);
 }
 
+// The picture behind an unlock notice is the screen it opens on: here the lesson board, not
+// the lesson the player has just finished.
+TEST(Controller, UnlockNoticeShowsItsOwnScreenBehindIt) {
+  Harness h;
+  h.start("rm_t1_2");
+  h.step(20);
+  h.write_save("game_save.ini", "Tutorial", "Challenge 3", 1);  // as the lesson's answer does
+  h.rt().goto_screen(game::rm_tutorial);
+  h.step();
+  const eng::ImageId at_start = h.first<game::obj_ctrlPause>()->spr;  // the lesson, last drawn
+  bool lit = false;  // the board drawn at full brightness before the notice dims it
+  for (int frame = 0; frame < 14; ++frame) {
+    lit = lit || (h.count("obj_panel") == 0 && !h.sprites("spr_line").empty());
+    for (const auto& call : h.backend().canvas().last_frame())
+      if (auto* image = std::get_if<eng::ImageDraw>(&call))
+        EXPECT_NE(image->image, at_start) << "frame " << frame;
+    h.step();
+  }
+  EXPECT_TRUE(lit);
+  EXPECT_TRUE(h.drew("MODE CHALLENGE TERBUKA!"));
+}
+
 TEST(Controller, BothNoticesInOneScreenStartGiveOnePanel) {
   Harness h;
   h.write_save("game_save.ini", "Tutorial", "Challenge 3", 1);
   h.write_save("game_save.ini", "Tutorial", "Time Trial 2", 1);
   h.start("rm_mode");
-  h.step(9);
+  h.step(10);
   EXPECT_EQ(h.count("obj_panel"), 1);
   EXPECT_TRUE(h.drew("MODE CHALLENGE TERBUKA!"));
   // The second notice's keys are written all the same: it is dropped, not queued.
@@ -291,6 +313,7 @@ TEST(Splash, FadeRunsOnUnderAnUnlockNotice) {
   h.write_save("game_save.ini", "Tutorial", "Time Trial 2", 1);
   h.boot();
   while (h.screen() == "rm_splash") h.step();
+  h.step(2);  // the notice opens once the menu has been drawn
   EXPECT_EQ(h.count("obj_panel"), 1);
   h.step(20);
   int fades = 0;  // frozen objects hide from queries: look at every object

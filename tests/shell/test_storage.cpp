@@ -39,7 +39,7 @@ TEST_P(UnwritableStorage, MusicSwitchAndUnlockNoticeHoldAcrossScreensThenReachTh
   else storage.fill();
 
   h.start("rm_menu");
-  h.step(10);
+  h.step(11);
   ASSERT_TRUE(h.drew("MODE CHALLENGE TERBUKA!"));
   ASSERT_TRUE(h.tap("obj_cross"));
   h.step(16);
