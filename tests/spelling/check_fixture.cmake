@@ -1,5 +1,6 @@
 # Runs the spelling check over the fixture: it must fail and name exactly the misspelled words
-# of the shown texts, and none of the words of code, comments or placeholders.
+# of the shown texts (the game's sources, its content and the web page's script), and none of
+# the words of code, comments, markup or placeholders.
 execute_process(COMMAND ${CHECKER} --root ${FIXTURE} --allow ${FIXTURE}/allowed.txt
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(status EQUAL 0)
@@ -11,13 +12,16 @@ foreach(line IN LISTS lines)
   string(REGEX REPLACE "^\n  ([^ ]+)  .*" "\\1" word "${line}")
   list(APPEND words ${word})
 endforeach()
-set(expected inginn kembalii layarr panjnag)
+set(expected inginn kembalii layarr menggambr panjnag)
 if(NOT words STREQUAL expected)
   message(FATAL_ERROR "expected the unknown words ${expected}, got ${words}:\n${out}${err}")
 endif()
-if(NOT out MATCHES "layarr  shell/screen.cpp:6: \"Sentuh layarr untuk mulai!\"")
+if(NOT out MATCHES "layarr  shell/screen.cpp:7: \"Sentuh layarr untuk mulai!\"")
   message(FATAL_ERROR "an unknown word must name its file, line and text:\n${out}")
 endif()
-if(NOT out MATCHES "kembalii  shell/screen.cpp:10: \"Tekan tombol kembalii\"")
+if(NOT out MATCHES "kembalii  shell/screen.cpp:11: \"Tekan tombol kembalii\"")
   message(FATAL_ERROR "adjacent literals must be read as one text:\n${out}")
+endif()
+if(NOT out MATCHES "menggambr  platform/sdl/web/page.html:9: ")
+  message(FATAL_ERROR "a text of the web page must name the page and its line:\n${out}")
 endif()

@@ -65,6 +65,13 @@ std::string_view name_before(std::string_view s, std::size_t end) {
 // A simple escape is read as its character; anything else (\n, \t, \x…) parts words.
 char unescape(char c) { return c == '"' || c == '\\' || c == '\'' || c == '?' ? c : ' '; }
 
+std::string read_text(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
 }  // namespace
 
 void add_json_texts(const nlohmann::json& doc, const std::string& where,
@@ -72,16 +79,20 @@ void add_json_texts(const nlohmann::json& doc, const std::string& where,
   walk_json(doc, "", where, out);
 }
 
-void add_source_texts(std::string_view s, const std::string& where, std::vector<ShownText>& out) {
+void add_source_texts(std::string_view s, const std::string& where, std::vector<ShownText>& out,
+                      bool script, int first_line) {
   std::vector<std::string_view> calls;  // innermost last
-  int line = 1;
+  int line = first_line;
   bool line_start = true;          // only blanks since the last line break
   bool literal_continues = false;  // only blanks since the last literal ended
   bool skip_current = false;       // the literal being joined is code
   std::string text;
   int text_line = 0;
   auto flush = [&] {
-    if (!text.empty() && !skip_current && !shaped_like_a_name(text))
+    // A page's script speaks to the browser in single words ('block', 'webgl'); its texts
+    // for the player are sentences.
+    const bool one_word = script && text.find_first_of(" \t\n") == std::string::npos;
+    if (!text.empty() && !skip_current && !shaped_like_a_name(text) && !one_word)
       out.push_back({where + ":" + std::to_string(text_line), text});
     text.clear();
   };
@@ -118,7 +129,7 @@ void add_source_texts(std::string_view s, const std::string& where, std::vector<
       continue;
     }
     line_start = false;
-    if (c == '\'') {  // a character literal, unless it is a digit separator (1'000)
+    if (c == '\'' && !script) {  // a character literal, unless it is a digit separator (1'000)
       const std::string_view before = name_before(s, i);
       const bool separator = !before.empty() && before != "u8" && before != "u" && before != "U" &&
                              before != "L" && i > 0 && ident_char(s[i - 1]);
@@ -130,14 +141,14 @@ void add_source_texts(std::string_view s, const std::string& where, std::vector<
       literal_continues = false;
       continue;
     }
-    if (c == '"') {
+    if (c == '"' || (script && (c == '\'' || c == '`'))) {
       if (!literal_continues) {
         flush();
         text_line = line;
         skip_current = (!calls.empty() && takes_a_name(calls.back()));
       }
       std::string literal;
-      const bool raw = i > 0 && s[i - 1] == 'R';
+      const bool raw = !script && i > 0 && s[i - 1] == 'R';
       if (raw) {  // R"delim( … )delim"
         const std::size_t open = s.find('(', i);
         if (open == std::string_view::npos) break;
@@ -150,7 +161,8 @@ void add_source_texts(std::string_view s, const std::string& where, std::vector<
         line += static_cast<int>(std::count(literal.begin(), literal.end(), '\n'));
         i = stop + close.size();
       } else {
-        for (++i; i < s.size() && s[i] != '"' && s[i] != '\n'; ++i) {
+        for (++i; i < s.size() && s[i] != c && (s[i] != '\n' || c == '`'); ++i) {
+          if (s[i] == '\n') ++line;
           if (s[i] == '\\' && i + 1 < s.size()) {
             literal += unescape(s[++i]);
           } else {
@@ -194,10 +206,23 @@ std::vector<ShownText> collect_shown_texts(const std::filesystem::path& root) {
   for (std::string_view folder : kGameFolders) {
     for (const fs::path& f : sorted_files(
              root / folder, [](const std::string& ext) { return ext == ".cpp" || ext == ".h"; })) {
-      std::ifstream in(f, std::ios::binary);
-      std::stringstream ss;
-      ss << in.rdbuf();
-      add_source_texts(ss.str(), std::string(folder) + "/" + f.filename().string(), out);
+      add_source_texts(read_text(f), std::string(folder) + "/" + f.filename().string(), out);
+    }
+  }
+  // The web page's own messages (loading, a browser that cannot run the game), in its scripts.
+  const fs::path web = root / "platform" / "sdl" / "web";
+  for (const fs::path& f :
+       sorted_files(web, [](const std::string& ext) { return ext == ".html"; })) {
+    const std::string page = read_text(f);
+    const std::string where = "platform/sdl/web/" + f.filename().string();
+    for (std::size_t at = page.find("<script"); at != std::string::npos;
+         at = page.find("<script", at + 1)) {
+      const std::size_t open = page.find('>', at);
+      const std::size_t close = page.find("</script>", open);
+      if (open == std::string::npos || close == std::string::npos) break;
+      const int line = 1 + static_cast<int>(std::count(page.begin(), page.begin() + open, '\n'));
+      add_source_texts(std::string_view(page).substr(open + 1, close - open - 1), where, out,
+                       /*script=*/true, line);
     }
   }
   return out;

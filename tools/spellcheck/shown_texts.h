@@ -19,12 +19,14 @@ void add_json_texts(const nlohmann::json& doc, const std::string& where,
                     std::vector<ShownText>& out);
 
 // The string literals of one C++ source that may reach the screen; adjacent literals are
-// joined as the compiler joins them. `where` names the file; the line number is added.
+// joined as the compiler joins them. `where` names the file; the line number is added. With
+// `script`, the source is a web page's script: '…' and `…` are texts too, and a text without a
+// space is a name. `first_line` is the source's first line in its file.
 void add_source_texts(std::string_view source, const std::string& where,
-                      std::vector<ShownText>& out);
+                      std::vector<ShownText>& out, bool script = false, int first_line = 1);
 
-// Every content/*.json file and every C++ source of the game's folders under `root`, in a
-// stable order.
+// Every content/*.json file, every C++ source of the game's folders and the scripts of the web
+// page under `root`, in a stable order.
 std::vector<ShownText> collect_shown_texts(const std::filesystem::path& root);
 
 }  // namespace spellcheck
