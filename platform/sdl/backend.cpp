@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/sdl/redraw.h"
+#include "platform/sdl/renderer_choice.h"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/sdl/web.h"
@@ -97,21 +98,34 @@ Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& set
 
   int w = o.window_w, h = o.window_h;
   if (w <= 0 || h <= 0) default_window_size(o.offscreen, &w, &h);
-  Uint32 flags = o.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Shown once its renderer is chosen: the window may have to be made again for it.
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (!o.offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.fullscreen && !o.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_.reset(
-      SDL_CreateWindow("Kuis Gambar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));
-  if (!window_) fail(std::string("cannot open a window: ") + SDL_GetError());
+  auto open_window = [&] {
+    window_.reset(SDL_CreateWindow("Kuis Gambar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   w, h, flags));
+    if (!window_) fail(std::string("cannot open a window: ") + SDL_GetError());
+    if (!o.offscreen) SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+  };
+  open_window();
   // The software renderer draws into the window's surface; left to itself SDL would show
   // that surface through an OpenGL texture, loading a whole GL driver to copy pixels.
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool software = driver && SDL_strcasecmp(driver, "software") == 0;
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!o.offscreen) {
-    SDL_SetWindowMinimumSize(window_.get(), 180, 320);
     renderer_.reset(SDL_CreateRenderer(
         window_.get(), -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+#ifndef __EMSCRIPTEN__
+    // OpenGL that is only the CPU in disguise gives way to the software renderer, unless a
+    // renderer was asked for by name (SDL_RENDER_DRIVER). A new window lets the GL driver go.
+    if (renderer_ && !driver && is_software_gl(gl_renderer_name(renderer_.get()))) {
+      renderer_.reset();
+      open_window();
+    }
+#endif
   }
   if (!renderer_) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -119,6 +133,7 @@ Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& set
         SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
   }
   if (!renderer_) fail(std::string("cannot make a renderer: ") + SDL_GetError());
+  if (!o.offscreen) SDL_ShowWindow(window_.get());
 
   sdl_canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), assets_);
   sdl_canvas_->set_show_window(!o.offscreen);

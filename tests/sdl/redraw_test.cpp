@@ -7,6 +7,7 @@
 
 #include "platform/sdl/backend.h"
 #include "platform/sdl/redraw.h"
+#include "platform/sdl/renderer_choice.h"
 #include "tests/sdl/fixture.h"
 
 namespace {
@@ -47,6 +48,15 @@ TEST(RedrawAfter, WindowAndRendererEvents) {
   };
   for (const Row& r : rows)
     EXPECT_EQ(sdl::redraw_after(r.e), r.want) << "event " << r.e.type << "/" << int(r.e.window.event);
+}
+
+TEST(RendererChoice, OpenGlOnTheCpuIsToldByItsDriversName) {
+  for (const char* cpu : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe",
+                          "Mesa X11 Software Rasterizer", "swrast"})
+    EXPECT_TRUE(sdl::is_software_gl(cpu)) << cpu;
+  for (const char* gpu : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "Adreno (TM) 640",
+                          "NVIDIA GeForce GTX 1060/PCIe/SSE2", "Apple M1", ""})
+    EXPECT_FALSE(sdl::is_software_gl(gpu)) << gpu;
 }
 
 class BackendRedraw : public ::testing::Test {
