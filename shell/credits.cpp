@@ -14,7 +14,9 @@ constexpr eng::Color kSilver{192, 192, 192};
 constexpr double kSpread = 1.75;
 }  // namespace
 
-void obj_scrolling_credit::on_create() {}
+void obj_scrolling_credit::on_create() {
+  depth = 1000;  // behind the bottom bar: the column rises from under it, never across it
+}
 
 void obj_scrolling_credit::on_update() {
   eng::Runtime& r = rt();

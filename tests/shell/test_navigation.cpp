@@ -264,6 +264,23 @@ TEST(Controller, NoShopItemIsCarriedIntoANewScreen) {
   EXPECT_EQ(h.gs().item, nullptr);
 }
 
+// The credits rise from behind the bottom bar: the bar is drawn over the column.
+TEST(Credits, RiseFromBehindTheBottomBar) {
+  Harness h;
+  h.start("rm_credit");
+  h.step(200);
+  int bar = -1, last_text = -1, i = 0;
+  for (const auto& call : h.backend().canvas().last_frame()) {
+    if (std::holds_alternative<eng::TextDraw>(call)) last_text = i;
+    if (auto* s = std::get_if<eng::SpriteDraw>(&call);
+        s != nullptr && s->sprite == h.rt().assets().need_sprite("spr_line"))
+      bar = i;
+    ++i;
+  }
+  ASSERT_GE(last_text, 0);
+  EXPECT_GT(bar, last_text);
+}
+
 // The credits climb one pixel a frame from the bottom edge, start again from the bottom once
 // they have passed -2 x (H - 390), and ignore touches; the back key returns to the menu.
 TEST(Credits, ScrollWithoutEndAndOnlyTheBackKeyLeaves) {
