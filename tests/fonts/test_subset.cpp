@@ -84,11 +84,13 @@ TEST(FontSubset, EveryDrawnCharacterIsInEveryShippedFace) {
     const fs::path whole = fs::path(KG_NOTO_FONT_DIR) / e.path().filename();
     TTF_Font* full = TTF_OpenFont(whole.c_str(), 20);
     ASSERT_NE(full, nullptr) << whole << ": " << TTF_GetError();
-    for (const auto& [c, where] : found)
-      if (TTF_GlyphIsProvided32(full, c))
+    for (const auto& [c, where] : found) {
+      if (TTF_GlyphIsProvided32(full, c)) {
         EXPECT_TRUE(TTF_GlyphIsProvided32(font, c))
             << e.path().filename() << " lacks U+" << std::hex << static_cast<unsigned>(c)
             << " (" << eng::to_utf8(std::u32string(1, c)) << "), drawn in " << where;
+      }
+    }
     TTF_CloseFont(font);
     TTF_CloseFont(full);
   }
@@ -97,9 +99,11 @@ TEST(FontSubset, EveryDrawnCharacterIsInEveryShippedFace) {
 }
 
 TEST(FontSubset, TheFacesShipCutDown) {
-  for (const auto& e : fs::directory_iterator(fs::path(KG_ASSET_DIR) / "fonts"))
-    if (e.path().extension() == ".ttf")
+  for (const auto& e : fs::directory_iterator(fs::path(KG_ASSET_DIR) / "fonts")) {
+    if (e.path().extension() == ".ttf") {
       EXPECT_LT(fs::file_size(e.path()), 150u * 1024) << e.path() << " is the whole face";
+    }
+  }
 }
 
 }  // namespace

@@ -212,8 +212,9 @@ TEST(Controller, UnlockNoticeShowsItsOwnScreenBehindIt) {
   for (int frame = 0; frame < 14; ++frame) {
     lit = lit || (h.count("obj_panel") == 0 && !h.sprites("spr_line").empty());
     for (const auto& call : h.backend().canvas().last_frame())
-      if (auto* image = std::get_if<eng::ImageDraw>(&call))
+      if (auto* image = std::get_if<eng::ImageDraw>(&call)) {
         EXPECT_NE(image->image, at_start) << "frame " << frame;
+      }
     h.step();
   }
   EXPECT_TRUE(lit);
