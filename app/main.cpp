@@ -99,7 +99,7 @@ int play_recorded(const app::Options& o, sdl::Options so) {
     if (!backend.window_closed()) recorder.frame(in);
   });
   const int status = backend.run_realtime();
-  if (backend.window_closed()) recorder.line("close");
+  if (backend.window_closed()) recorder.line("quit");
   recorder.finish(rt, rt.save_dir());
   std::printf("kuis-gambar: the session is in %s\n", o.record.c_str());
   return status;

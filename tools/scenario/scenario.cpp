@@ -199,13 +199,6 @@ class Runner {
       }
       return {};
     }
-    if (cmd == "close") {
-      // The player closes the window: the game ends as on its own exit, saving what it saves.
-      if (!need(0, 0)) return usage("close");
-      d_.runtime().end_game();
-      d_.step();
-      return {};
-    }
     if (cmd == "frame") {
       if (std::string why = frame(a); !why.empty()) return why;
       d_.step();
