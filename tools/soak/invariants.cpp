@@ -42,10 +42,8 @@ bool well_formed(std::string_view line) {
   return eq != std::string_view::npos && store::parse_number(line.substr(eq + 1)).has_value();
 }
 
-std::string bad(const std::string& what) { return what; }
-
 std::string flag(const char* name, int v) {
-  return (v == 0 || v == 1) ? std::string() : bad(std::string(name) + " = " + std::to_string(v));
+  return (v == 0 || v == 1) ? std::string() : std::string(name) + " = " + std::to_string(v);
 }
 
 }  // namespace

@@ -82,8 +82,11 @@ bool parse(int argc, char** argv, Config* c, std::string* error) {
         *error = a + " needs a value";
         return false;
       }
-      (a == "--screen" ? c->screen : a == "--out" ? c->out : a == "--record" ? c->record
-                                                                           : c->assets) = v;
+      std::string* field = a == "--screen" ? &c->screen
+                           : a == "--out"  ? &c->out
+                           : a == "--record" ? &c->record
+                                             : &c->assets;
+      *field = v;
     } else {
       *error = "unknown option " + a;
       return false;
