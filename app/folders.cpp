@@ -1,11 +1,7 @@
 #include "app/folders.h"
 
-#include <stdlib.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 namespace app {
 
@@ -25,19 +21,6 @@ bool ready_save_dir(const std::string& dir, std::string* error) {
     return false;
   }
   return true;
-}
-
-std::string make_scratch_folder(std::string* error) {
-  std::vector<std::string> places;
-  if (const char* t = std::getenv("TMPDIR"); t && *t) places.emplace_back(t);
-  for (const char* p : {"/tmp", "/var/tmp", "/dev/shm"}) places.emplace_back(p);
-  for (const std::string& place : places) {
-    std::string pattern = (fs::path(place) / "kuis-gambar-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) return pattern;
-  }
-  *error = "no temporary folder takes a save folder (TMPDIR, /tmp, /var/tmp); give one with "
-           "--save-dir DIR";
-  return {};
 }
 
 }  // namespace app

@@ -9,8 +9,4 @@ namespace app {
 // be made or is not a folder.
 bool ready_save_dir(const std::string& dir, std::string* error);
 
-// A fresh, empty folder for a script's saves: in TMPDIR, or where that is unset or unusable, in
-// the system's own temporary folders. Empty, with the reason, when none of them takes one.
-std::string make_scratch_folder(std::string* error);
-
 }  // namespace app

@@ -17,25 +17,11 @@
 #include "tools/scenario/drivers.h"
 #include "tools/scenario/recorder.h"
 #include "tools/scenario/scenario.h"
+#include "tools/scenario/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Removes the folder it names when it goes out of scope.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(std::string path) : path_(std::move(path)) {}
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-
- private:
-  std::string path_;
-};
 
 int run_script(const app::Options& o) {
   std::ifstream in(o.script);
@@ -56,12 +42,12 @@ int run_script(const app::Options& o) {
   // folder of its own goes when it ends.
   std::string save_dir = o.save_dir;
   const bool scratch = save_dir.empty();
-  if (scratch) save_dir = app::make_scratch_folder(&error);
+  if (scratch) save_dir = scenario::make_scratch_folder(&error);
   if (save_dir.empty()) {
     std::fprintf(stderr, "kuis-gambar: %s\n", error.c_str());
     return 2;
   }
-  const ScratchFolder cleanup(scratch ? save_dir : std::string());
+  const scenario::ScratchFolder cleanup(scratch ? save_dir : std::string());
   auto make = [&](const scenario::Setup& s) {
     return o.headless ? scenario::make_headless_driver(o.asset_dir, save_dir, s)
                       : scenario::make_offscreen_driver(o.asset_dir, save_dir, s,

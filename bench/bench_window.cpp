@@ -66,12 +66,8 @@ std::shared_ptr<sdl::Backend> play(const std::string& script, const std::string&
   std::shared_ptr<sdl::Backend> kept;
   const std::string saves = fresh_folder();
   auto make = [&](const scenario::Setup& s) -> std::unique_ptr<scenario::Driver> {
-    sdl::Options o;
-    o.asset_dir = assets;
-    o.save_dir = saves;
+    sdl::Options o = scenario::offscreen_options(assets, saves, s, game::allowed_urls());
     o.offscreen = offscreen;
-    o.allowed_urls = game::allowed_urls();
-    o.fake = sdl::FakeDevice{s.seed, s.day, s.online, s.ads};
     kept = std::make_shared<sdl::Backend>(o, game::install);
     game::start(kept->runtime());
     return scenario::borrow_driver(*kept);

@@ -75,13 +75,8 @@ Tour run_tour(bool saving) {
   EXPECT_NE(mkdtemp(saves.data()), nullptr);
   Tour tour;
   auto make = [&](const scenario::Setup& s) -> std::unique_ptr<scenario::Driver> {
-    sdl::Options o;
-    o.asset_dir = KG_ASSET_DIR;
-    o.save_dir = saves;
-    o.offscreen = true;
-    o.allowed_urls = game::allowed_urls();
-    o.fake = sdl::FakeDevice{s.seed, s.day, s.online, s.ads};
-    auto b = std::make_unique<sdl::Backend>(o, game::install);
+    auto b = std::make_unique<sdl::Backend>(
+        scenario::offscreen_options(KG_ASSET_DIR, saves, s, game::allowed_urls()), game::install);
     b->frame_saver().set_enabled(saving);
     game::start(b->runtime());
     auto d = std::make_unique<HashingDriver>(std::move(b), &tour.frames);

@@ -22,6 +22,7 @@
 #include "tools/scenario/scenario.h"
 #include "tools/scenario/drivers.h"
 #include "tools/soak/player.h"
+#include "tools/scenario/scratch_folder.h"
 #include "tools/soak/replay.h"
 
 namespace {
@@ -74,7 +75,8 @@ Keys whole_file_keys(const std::string& path) {
 }
 
 TEST(KillSafety, EverySaveFileIsWholeAfterAKillAtAnyMoment) {
-  const std::string dir = soak::make_temp_folder();
+  std::string error;
+  const std::string dir = scenario::make_scratch_folder(&error);
   ASSERT_FALSE(dir.empty());
   {
     // A player with progress in every file, so a lost or cut file would show.
@@ -125,7 +127,7 @@ TEST(KillSafety, EverySaveFileIsWholeAfterAKillAtAnyMoment) {
   }
   // The kills came while the game was writing: between many of them the switch moved.
   EXPECT_GT(music_changes, kills / 10);
-  soak::remove_folder(dir);
+  scenario::remove_scratch_folder(dir);
 }
 
 }  // namespace

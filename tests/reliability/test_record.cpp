@@ -13,6 +13,7 @@
 #include "tools/scenario/recorder.h"
 #include "tools/scenario/scenario.h"
 #include "tools/soak/player.h"
+#include "tools/scenario/scratch_folder.h"
 #include "tools/soak/replay.h"
 
 namespace {
@@ -26,7 +27,8 @@ std::vector<std::string> lines_of(const std::string& path) {
 
 TEST(Recording, ReplaysToTheSameScreenAndSaves) {
   for (unsigned seed : {3u, 8u}) {
-    const std::string dir = soak::make_temp_folder();
+    std::string error;
+    const std::string dir = scenario::make_scratch_folder(&error);
     const std::string script = dir + ".txt";
     ASSERT_TRUE(store::write_value(store::save_path(dir, "game_save.ini"), "Mode", "Locked 2", 0));
     {
@@ -72,7 +74,7 @@ TEST(Recording, ReplaysToTheSameScreenAndSaves) {
     ASSERT_GT(lines.size(), 20u);
     const soak::Outcome o = soak::replay(lines, KG_ASSET_DIR);
     EXPECT_FALSE(o.failed) << "seed " << seed << ": " << o.why;
-    soak::remove_folder(dir);
+    scenario::remove_scratch_folder(dir);
     std::remove(script.c_str());
   }
 }

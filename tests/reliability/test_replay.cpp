@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "tools/scenario/scratch_folder.h"
 #include "tools/soak/replay.h"
 
 namespace {
@@ -25,8 +26,11 @@ int run(const std::string& command) {
 
 class SoakTool : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = soak::make_temp_folder(); }
-  void TearDown() override { soak::remove_folder(dir_); }
+  void SetUp() override {
+    std::string error;
+    dir_ = scenario::make_scratch_folder(&error);
+  }
+  void TearDown() override { scenario::remove_scratch_folder(dir_); }
   std::string dir_;
 };
 

@@ -72,16 +72,22 @@ std::unique_ptr<Driver> make_headless_driver(const std::string& asset_dir,
   return std::make_unique<HeadlessDriver>(std::move(b));
 }
 
-std::unique_ptr<Driver> make_offscreen_driver(const std::string& asset_dir,
-                                              const std::string& save_dir, const Setup& s,
-                                              std::vector<std::string> allowed_urls) {
+sdl::Options offscreen_options(const std::string& asset_dir, const std::string& save_dir,
+                               const Setup& s, std::vector<std::string> allowed_urls) {
   sdl::Options so;
   so.asset_dir = asset_dir;
   so.save_dir = save_dir;
   so.offscreen = true;
   so.allowed_urls = std::move(allowed_urls);
   so.fake = sdl::FakeDevice{s.seed, s.day, s.online, s.ads};
-  auto b = std::make_unique<sdl::Backend>(so, game::install);
+  return so;
+}
+
+std::unique_ptr<Driver> make_offscreen_driver(const std::string& asset_dir,
+                                              const std::string& save_dir, const Setup& s,
+                                              std::vector<std::string> allowed_urls) {
+  auto b = std::make_unique<sdl::Backend>(
+      offscreen_options(asset_dir, save_dir, s, std::move(allowed_urls)), game::install);
   game::start(b->runtime());
   return std::make_unique<SdlDriver>(std::move(b));
 }

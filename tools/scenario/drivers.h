@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/backend.h"
 #include "tools/scenario/scenario.h"
-
-namespace sdl {
-class Backend;
-}
 
 namespace scenario {
 
@@ -16,7 +13,11 @@ namespace scenario {
 // splash.
 std::unique_ptr<Driver> make_headless_driver(const std::string& asset_dir,
                                              const std::string& save_dir, const Setup& setup);
-// The window's backend drawing offscreen (no display needed), with the setup's fake device.
+// The window's backend as scripts run it: drawing offscreen (no display needed), on the setup's
+// fake device, opening only `allowed_urls`.
+sdl::Options offscreen_options(const std::string& asset_dir, const std::string& save_dir,
+                               const Setup& setup, std::vector<std::string> allowed_urls);
+// The game on that backend.
 std::unique_ptr<Driver> make_offscreen_driver(const std::string& asset_dir,
                                               const std::string& save_dir, const Setup& setup,
                                               std::vector<std::string> allowed_urls);

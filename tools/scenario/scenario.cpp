@@ -440,7 +440,7 @@ std::string read_setup(const Line& l, Setup* setup) {
   return {};
 }
 
-// The device may change while the game runs; saves and the seed are fixed before it starts.
+// Day, network and video outcome can change mid-game; saves and the seed are set before it.
 bool is_device(const std::string& cmd) { return cmd == "day" || cmd == "online" || cmd == "ads"; }
 
 }  // namespace

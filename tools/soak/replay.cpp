@@ -4,30 +4,13 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include "tools/scenario/scenario.h"
+#include "tools/scenario/scratch_folder.h"
 #include "tools/scenario/drivers.h"
 
 namespace soak {
-
-namespace fs = std::filesystem;
-
-std::string make_temp_folder() {
-  for (const char* base : {static_cast<const char*>(std::getenv("TMPDIR")), "/tmp"}) {
-    if (!base || !*base) continue;
-    std::string tmpl = std::string(base) + "/kuis-gambar-soak-XXXXXX";
-    if (mkdtemp(tmpl.data())) return tmpl;
-  }
-  return {};
-}
-
-void remove_folder(const std::string& path) {
-  std::error_code ec;
-  if (!path.empty()) fs::remove_all(path, ec);
-}
 
 Outcome replay(const std::vector<std::string>& lines, const std::string& asset_dir) {
   std::string text;
@@ -40,15 +23,15 @@ Outcome replay(const std::vector<std::string>& lines, const std::string& asset_d
     std::vector<scenario::Line> parsed;
     std::string error;
     scenario::Result r;
-    const std::string dir = make_temp_folder();
-    if (!scenario::parse(text, &parsed, &error)) {
+    const std::string dir = scenario::make_scratch_folder(&error);
+    if (dir.empty() || !scenario::parse(text, &parsed, &error)) {
       r = {false, error};
     } else {
       r = scenario::run(parsed, dir, [&](const scenario::Setup& s) {
         return scenario::make_headless_driver(asset_dir, dir, s);
       });
     }
-    remove_folder(dir);
+    scenario::remove_scratch_folder(dir);
     if (!r.ok && write(fds[1], r.message.data(), r.message.size()) < 0) _exit(3);
     _exit(r.ok ? 0 : 1);
   }

@@ -24,8 +24,4 @@ bool same_fault(const std::string& a, const std::string& b);
 std::vector<std::string> minimize(std::vector<std::string> lines, const std::string& asset_dir,
                                   const std::string& why, int max_runs = 400);
 
-// A fresh, empty folder for a run's saves, under TMPDIR or /tmp.
-std::string make_temp_folder();
-void remove_folder(const std::string& path);
-
 }  // namespace soak

@@ -19,6 +19,7 @@
 #include "tools/scenario/scenario.h"
 #include "tools/scenario/drivers.h"
 #include "tools/soak/player.h"
+#include "tools/scenario/scratch_folder.h"
 #include "tools/soak/replay.h"
 
 namespace {
@@ -172,9 +173,10 @@ std::vector<std::string> setup(const Config& c, long k, std::string* about) {
 // Plays one episode, writing its script to `path` as it goes (so a crash leaves it behind).
 // Returns 0 when every frame held, 1 with the failure appended as a comment.
 int play_episode(const Config& c, long k, const std::string& path, bool record = false) {
-  const std::string dir = soak::make_temp_folder();
+  std::string error;
+  const std::string dir = scenario::make_scratch_folder(&error);
   if (dir.empty()) {
-    std::fprintf(stderr, "soak: no temporary folder\n");
+    std::fprintf(stderr, "soak: %s\n", error.c_str());
     return 2;
   }
   FILE* out = std::fopen(path.c_str(), "w");
@@ -233,7 +235,7 @@ int play_episode(const Config& c, long k, const std::string& path, bool record =
     for (const auto& l : scenario::final_expectations(session.driver()->runtime(), dir)) put(l);
   }
   std::fclose(out);
-  soak::remove_folder(dir);
+  scenario::remove_scratch_folder(dir);
   if (status != 0) std::fprintf(stderr, "soak: %s: broken in frame %ld\n", about.c_str(), frame);
   return status;
 }
