@@ -71,6 +71,9 @@ struct GameState : eng::Context {
   eng::FontId fnt_white = eng::kNone;
   eng::FontId fnt_title = eng::kNone;
   int total_mode = 0;
+
+  // The player has been told that the game cannot save (once per run of the game).
+  bool storage_told = false;
 };
 
 // The shared state of the running game.

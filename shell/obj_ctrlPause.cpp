@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "shell/game_state.h"
 #include "shell/obj_panel.h"
+#include "shell/obj_saveNote.h"
 #include "shell/panel_buttons.h"
 #include "shell/purchase.h"
 #include "shell/save.h"
@@ -17,7 +18,8 @@ namespace {
 // Objects that keep running while a panel holds the screen. The fade belongs to the change of
 // screen, not to the screen: a notice opening as the menu fades in must not stop it half-way.
 constexpr std::string_view kRunWhilePaused[] = {"obj_panel",   "obj_buttonPaused", "obj_bonus_draw",
-                                                "obj_scoring", "obj_touch",        "obj_fade"};
+                                                "obj_scoring", "obj_touch",        "obj_fade",
+                                                "obj_saveNote"};
 }  // namespace
 
 obj_ctrlPause::~obj_ctrlPause() {
@@ -131,6 +133,7 @@ void obj_ctrlPause::on_update() {
     notice_.clear();
   }
   follow_pause();
+  obj_saveNote::show_if_needed(r);
   if (gs(r).paused == 0 && spr == eng::kNone) capture();
   if (act != 0) {
     int action = act;
@@ -142,6 +145,9 @@ void obj_ctrlPause::on_update() {
     remove_panel_buttons(r);
   }
 }
+
+// What could not be saved during play gets one more try, in case the storage works again.
+void obj_ctrlPause::on_game_end() { store::write_out_held(); }
 
 void obj_ctrlPause::carry_out(int action) {
   eng::Runtime& r = rt();
