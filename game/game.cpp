@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "game/places.h"
+#include "persistence/ini_store.h"
 #include "shop/purchase_record.h"
 #include "shell/game_state.h"
 #include "shell/screens.h"
@@ -28,6 +29,7 @@ void start(eng::Runtime& rt, int screen) {
   hook_selection(state->hooks);
   hook_timetrial(state->hooks);
   hook_scoring(state->hooks);
+  state->troubles_before = store::trouble_count();
   rt.set_context(std::move(state));
   complete_purchase(rt);
   rt.start(screen);

@@ -24,7 +24,8 @@ struct HeldWrites {
   std::uint64_t next_order = 0;
   std::uint64_t generation = 0;
   bool writing_out = false;  // write_out_held() is storing them
-  Trouble first_trouble = Trouble::None;
+  std::uint64_t troubles = 0;
+  Trouble last_trouble = Trouble::None;
 };
 
 HeldWrites& held() {
@@ -63,8 +64,8 @@ void hold(const std::string& path, std::vector<detail::Change>& changes) {
 
 void report(Trouble trouble, const std::string& path) {
   HeldWrites& h = held();
-  if (h.first_trouble != Trouble::None) return;
-  h.first_trouble = trouble;
+  h.last_trouble = trouble;
+  if (h.troubles++ > 0) return;
   std::fprintf(stderr,
                trouble == Trouble::CannotRead
                    ? "kuis-gambar: cannot read %s; leaving it as it is and playing on from memory\n"
@@ -82,7 +83,8 @@ void release(const std::string& path) {
 
 std::uint64_t held_generation() { return held().generation; }
 
-Trouble first_trouble() { return held().first_trouble; }
+std::uint64_t trouble_count() { return held().troubles; }
+Trouble last_trouble() { return held().last_trouble; }
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
   const FileBytes file = read_file_prefix(path_, kMaxFileBytes);

@@ -84,7 +84,9 @@ enum class Trouble {
   CannotSave,  // a write could not be stored (full or read-only storage, a vanished folder)
   CannotRead,  // a save file is there but cannot be read; it is left as it is
 };
-Trouble first_trouble();
+// Every trouble met so far in this process, and the kind of the latest.
+std::uint64_t trouble_count();
+Trouble last_trouble();
 
 // Tries the held values of every file again (the game does so as it ends). True when none is
 // left held.

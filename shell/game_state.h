@@ -72,7 +72,9 @@ struct GameState : eng::Context {
   eng::FontId fnt_title = eng::kNone;
   int total_mode = 0;
 
-  // The player has been told that the game cannot save (once per run of the game).
+  // Storage troubles met before this game started, and whether the player has been told of a
+  // later one (once per run of the game).
+  std::uint64_t troubles_before = 0;
   bool storage_told = false;
 };
 

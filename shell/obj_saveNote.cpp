@@ -17,11 +17,10 @@ constexpr double kPad = 16;
 
 void obj_saveNote::show_if_needed(eng::Runtime& rt) {
   GameState& g = gs(rt);
-  const store::Trouble trouble = store::first_trouble();
-  if (g.storage_told || trouble == store::Trouble::None) return;
+  if (g.storage_told || store::trouble_count() == g.troubles_before) return;
   g.storage_told = true;
   auto* note = rt.create<obj_saveNote>(0, 0);
-  note->text = trouble == store::Trouble::CannotRead
+  note->text = store::last_trouble() == store::Trouble::CannotRead
                    ? "DATA SIMPANAN TIDAK DAPAT DIBACA.#Permainan berlanjut, tetapi kemajuan "
                      "tidak tersimpan."
                    : "DATA TIDAK DAPAT DISIMPAN.#Permainan berlanjut, tetapi kemajuan tidak "

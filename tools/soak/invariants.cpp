@@ -147,9 +147,11 @@ std::string Invariants::check_objects(const eng::Runtime& rt) {
   if (panels > 1) why = std::to_string(panels) + " message panels at once";
   if (controller_id_ != 0 && controller != controller_id_) {
     // A new screen started. Its controller is the first object made on it, so everything
-    // older belongs to the screen left; only the fade from the splash may go on.
+    // older belongs to the screen left; only what outlives screens (the fade from the splash,
+    // the note that the game cannot save) may go on.
     rt.visit_all([&](const eng::Object& o) {
-      if (why.empty() && o.type_name() != "obj_fade" && o.id() < controller)
+      const bool outlives = o.type_name() == "obj_fade" || o.type_name() == "obj_saveNote";
+      if (why.empty() && !outlives && o.id() < controller)
         why = std::string(o.type_name()) + " of the screen left is alive on " + rt.screen_name();
     });
   }
