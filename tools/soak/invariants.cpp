@@ -59,6 +59,7 @@ void Invariants::begin(const eng::Runtime& rt) {
     f.stamp = 0;
     f.keys.clear();
     f.first.clear();
+    f.kept_junk.clear();
     check_file(f, true);
   }
   controller_id_ = 0;
@@ -77,12 +78,18 @@ std::string Invariants::check_file(File& f, bool baseline) {
     std::stringstream text;
     text << in.rdbuf();
     const std::string all = text.str();
-    if (!baseline) {
+    const store::IniDocument doc = store::IniDocument::parse(all);
+    if (baseline) {
+      std::istringstream lines(doc.serialize());
+      for (std::string line; std::getline(lines, line);)
+        if (!well_formed(line)) f.kept_junk.insert(line);
+    } else {
       std::istringstream lines(all);
       for (std::string line; std::getline(lines, line);)
-        if (!well_formed(line)) return f.name + " holds a line the game did not write: " + line;
+        if (!well_formed(line) && !f.kept_junk.count(line))
+          return f.name + " holds a line the game did not write: " + line;
     }
-    store::IniDocument::parse(all).visit(
+    doc.visit(
         [&](const std::string& s, const std::string& k, const std::string& v) {
           keys.insert({s, k});
           if (auto n = store::parse_number(v)) values[{s, k}] = *n;
