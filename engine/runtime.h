@@ -77,6 +77,7 @@ class Runtime {
 
   // The game ends at the end of this frame.
   void end_game() { end_requested_ = true; }
+  bool end_requested() const { return end_requested_; }
   bool ended() const { return ended_; }
 
   // Objects. create() runs the creation handler at once and returns the object so the
