@@ -7,6 +7,7 @@
 #include "shell/depths.h"
 #include "shell/obj_backtomenu.h"
 #include "shell/palette.h"
+#include "shell/sound_priority.h"
 #include "shell/text_util.h"
 #include "tutorial/spotlight.h"
 
@@ -97,7 +98,7 @@ void LessonGuide::complete(bool by_touch) {
   settled_ = false;
   if (by_touch) {
     const eng::SoundId click = rt().assets().need_sound("snd_click");
-    if (!rt().sound().is_playing(click)) rt().sound().play(click, 12, false);
+    if (!rt().sound().is_playing(click)) rt().sound().play(click, kPriorityClick, false);
   }
 }
 
