@@ -1,10 +1,17 @@
 #include "game/game.h"
 
-#include "game/places.h"
+#include "challenge/places.h"
+#include "game/ranks.h"
 #include "persistence/ini_store.h"
-#include "shop/purchase_record.h"
+#include "selection/places.h"
 #include "shell/game_state.h"
+#include "shell/places.h"
 #include "shell/screens.h"
+#include "shop/places.h"
+#include "shop/purchase_record.h"
+#include "stats/places.h"
+#include "timetrial/places.h"
+#include "tutorial/places.h"
 
 namespace game {
 

@@ -4,7 +4,9 @@
 
 #include "engine/runtime.h"
 #include "persistence/ini_store.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 
 namespace game {
 
@@ -29,7 +31,7 @@ void obj_saveNote::show_if_needed(eng::Runtime& rt) {
 
 void obj_saveNote::on_create() {
   persistent = true;
-  depth = -90000;  // over every screen's objects and panels, under the fade
+  depth = kDepthSaveNote;
   frames_left = kShownFrames;
 }
 
@@ -44,7 +46,7 @@ void obj_saveNote::on_draw(eng::Draw& d) {
   const double W = eng::kLayoutWidth;
   const std::string shown = d.wrap(text, W - 2 * (kMargin + kPad));
   const double h = d.text_height(shown);
-  d.set_color({60, 24, 8});
+  d.set_color(kNoteBack);
   d.set_alpha(0.85 * alpha);
   d.round_rect(kMargin, kMargin, W - kMargin, kMargin + h + 2 * kPad, 16, false);
   d.set_color(eng::kWhite);

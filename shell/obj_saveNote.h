@@ -10,6 +10,7 @@ namespace game {
 
 class obj_saveNote : public eng::Object {
   KG_OBJECT(obj_saveNote, eng::Object)
+  KG_RUNS_WHILE_PAUSED
  public:
   void on_create() override;
   void on_update() override;

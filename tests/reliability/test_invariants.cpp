@@ -6,7 +6,7 @@
 
 #include "shell/obj_panel.h"
 #include "tests/support/harness.h"
-#include "tools/soak/invariants.h"
+#include "invariants/invariants.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_P(InvariantBreaks, AreReported) {
   h.write_save("game_save.ini", "Hints", "Hint1", 2);
   h.write_save("game_save.ini", "Hints", "Hint2", -4);  // damaged before the game started
   h.start("rm_menu");
-  soak::Invariants inv(h.save_dir());
+  game::Invariants inv(h.save_dir());
   inv.begin(h.rt());
   h.step();
   ASSERT_EQ(inv.check(h.rt()), "");
@@ -64,7 +64,7 @@ TEST(Soak, DamageFoundIsNotABreakAndLostKeysAre) {
   h.write_save("game_save.ini", "Hints", "Hint2", -4);
   h.write_save("dat.sav", "pg", "coin", 3);
   h.start("rm_menu");
-  soak::Invariants inv(h.save_dir());
+  game::Invariants inv(h.save_dir());
   inv.begin(h.rt());
   h.step(30);
   EXPECT_EQ(inv.check(h.rt()), "");
@@ -80,7 +80,7 @@ TEST(Soak, JunkKeptFromADamagedFileIsNotABreak) {
     std::ofstream(h.save_dir() + "/dat.sav") << "[pg]\ncoin=lots\n[broken\nx=1\n";
   }
   h.start("rm_menu");
-  soak::Invariants inv(h.save_dir());
+  game::Invariants inv(h.save_dir());
   inv.begin(h.rt());
   for (int day = 6; day <= 8; ++day) {  // each visit on a new day rewrites the file
     h.backend().services().day = day;
