@@ -58,6 +58,7 @@ std::string pref_path() {
   return s;
 }
 
+#if defined(__linux__) && !defined(__ANDROID__)
 // Wayland's library finds its display through XDG_RUNTIME_DIR unless it is handed a socket or
 // an absolute path.
 bool wayland_can_connect() {
@@ -65,6 +66,7 @@ bool wayland_can_connect() {
   return std::getenv("XDG_RUNTIME_DIR") || std::getenv("WAYLAND_SOCKET") ||
          (display && display[0] == '/');
 }
+#endif
 
 }  // namespace
 
@@ -75,6 +77,7 @@ SdlSession::SdlSession(bool offscreen) {
   // a heap that never shrinks; a fixed threshold gives each back to the system when freed.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+#if defined(__linux__) && !defined(__ANDROID__)
   if (!offscreen && !std::getenv("SDL_VIDEODRIVER") && !wayland_can_connect()) {
     // Probing Wayland then only makes its library print a warning of its own before ours.
     std::string others;
@@ -86,6 +89,7 @@ SdlSession::SdlSession(bool offscreen) {
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
   }
+#endif
   if (offscreen) {
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     // Without this the offscreen driver falls back to a far slower software OpenGL.
