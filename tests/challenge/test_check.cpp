@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "challenge/levels.h"
 #include "challenge/obj_buttonAnswer.h"
 #include "persistence/save_files.h"
 #include "shell/panel_buttons.h"
@@ -176,6 +177,33 @@ TEST(LevelEnd, NextIsOfferedUnlessTheLevelIsTheCategorysLast) {
       EXPECT_EQ(h.screen(), "rm_l23");
       EXPECT_EQ(h.gs().level, 3);
     }
+  }
+}
+
+// Every fun fact of the level table, wrapped as the level-end panel draws it, ends inside the
+// panel's big box, clear of its rim.
+TEST(LevelEnd, EveryFunFactEndsInsideItsBox) {
+  constexpr double kRim = 10;
+  Harness h;
+  open_level(h, {.answer = "BOLA"});
+  type(h, "BOLA");
+  check(h);
+  h.step(30);
+  auto* p = panel(h);
+  ASSERT_NE(p, nullptr);
+  const auto& a = h.rt().assets();
+  const auto& box = a.sprite_info(a.need_sprite("spr_bigBox"));
+  const eng::FontId fact = a.need_font("fnt_fact");
+  for (const auto& r : game::level_table()) {
+    p->text = r.fun_fact;
+    h.step();
+    const auto drawn = h.sprites("spr_bigBox");
+    const auto t = h.text(r.fun_fact.substr(0, 12));
+    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_TRUE(t.has_value()) << r.fun_fact;
+    const double bottom = drawn[0].y - box.yorigin + box.height - kRim;
+    EXPECT_LE(t->y + h.rt().measure().height(fact, t->text), bottom)
+        << r.category << " " << r.level << ": " << r.fun_fact;
   }
 }
 
