@@ -13,13 +13,6 @@
 
 namespace game {
 
-namespace {
-// Objects that keep running while a panel holds the screen. The fade belongs to the change of
-// screen, not to the screen: a notice opening as the menu fades in must not stop it half-way.
-constexpr std::string_view kRunWhilePaused[] = {"obj_panel",   "obj_buttonPaused", "obj_bonus_draw",
-                                                "obj_scoring", "obj_touch",        "obj_fade"};
-}  // namespace
-
 obj_ctrlPause::~obj_ctrlPause() {
   rt().draw().free_image(spr);
 }
@@ -112,9 +105,9 @@ void obj_ctrlPause::follow_pause() {
   if (gs(r).paused == 1) {
     r.visit_all([&](eng::Object& o) {
       if (&o == this) return;
-      bool keep = false;
-      for (auto t : kRunWhilePaused) keep = keep || o.is_a(t);
-      if (keep) r.unfreeze(o);
+      // The fade belongs to the change of screen, not to the screen: a notice opening as the
+      // menu fades in must not stop it half-way.
+      if (o.runs_while_paused()) r.unfreeze(o);
       else r.freeze(o);
     });
     if (r.sound().is_playing(unroll) && !r.sound().is_paused(unroll)) r.sound().pause(unroll);
