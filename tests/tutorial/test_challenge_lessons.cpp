@@ -192,6 +192,25 @@ TEST(SecondLesson, ATouchLiftedOverTheSpecialHintCompletesItsStep) {
   EXPECT_FALSE(h.has_save(kSave, "Hints", "Hint2"));
 }
 
+// One tap completes one step: the tap that completes step 14 on the special-hint button
+// does not also complete step 15 with its lift, so the clue box opens with the next tap.
+TEST(SecondLesson, TheTapThatEndsTheStepBeforeTheSpecialHintIsNotItsUse) {
+  Lesson2 l(-1, -1);
+  Harness& h = l.h;
+  go_to_step(h, 13);
+  ASSERT_TRUE(settle(h));
+  ASSERT_TRUE(h.tap("obj_hint"));
+  ASSERT_EQ(guide(h)->state, 14);
+  ASSERT_TRUE(settle(h));
+  ASSERT_TRUE(h.tap("obj_hint2"));
+  EXPECT_EQ(guide(h)->state, 15);
+  ASSERT_TRUE(settle(h));
+  h.step();
+  ASSERT_TRUE(h.tap("obj_hint2"));
+  EXPECT_EQ(l.box()->quest_show, 1);
+  EXPECT_EQ(guide(h)->state, 16);
+}
+
 // Free answering: the hints no longer react, the answer controls do; the right answer writes
 // "Challenge 3", and the next screen announces the Challenge mode once.
 TEST(SecondLesson, TheRightAnswerOpensTheChallengeModeWithItsNoticeOnce) {
