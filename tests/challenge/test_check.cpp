@@ -2,6 +2,7 @@
 // order and opens the level-end panel; the multiple-choice form.
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "challenge/obj_buttonAnswer.h"
@@ -38,6 +39,7 @@ struct LastKey {
   const char* answer;
   const char* before;
   char last;
+  friend void PrintTo(const LastKey& k, std::ostream* os) { *os << k.answer; }
 };
 
 class LastKeyWithTheCheck : public ::testing::TestWithParam<LastKey> {};
