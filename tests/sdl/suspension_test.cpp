@@ -9,21 +9,12 @@
 #include <vector>
 
 #include "tests/sdl/backend_fixture.h"
+#include "tests/sdl/events.h"
 
 namespace {
 
-SDL_Event window_event(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
-  return e;
-}
-
-SDL_Event event(Uint32 type) {
-  SDL_Event e{};
-  e.type = type;
-  return e;
-}
+using sdl::testing::event;
+using sdl::testing::window_event;
 
 struct Step {
   SDL_Event e;
@@ -43,8 +34,8 @@ TEST(Suspension, EventsThatStopAndRestartTheGame) {
        {window_event(SDL_WINDOWEVENT_SHOWN), false, true}},
       // A window manager that says only that the window is drawn or has the focus again.
       {{window_event(SDL_WINDOWEVENT_MINIMIZED), true, true},
-       {window_event(SDL_WINDOWEVENT_EXPOSED), false, true}},
-      {{window_event(SDL_WINDOWEVENT_MINIMIZED), true, true},
+       {window_event(SDL_WINDOWEVENT_EXPOSED), false, true},
+       {window_event(SDL_WINDOWEVENT_MINIMIZED), true, true},
        {window_event(SDL_WINDOWEVENT_FOCUS_GAINED), false, true}},
       // A phone: the app goes to the background with its window and comes back.
       {{event(SDL_APP_WILLENTERBACKGROUND), true, true},
