@@ -1,4 +1,4 @@
-#include "game/places.h"
+#include "challenge/places.h"
 
 #include "challenge/level_start.h"
 #include "shell/screens.h"

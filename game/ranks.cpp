@@ -1,6 +1,6 @@
 #include <array>
 
-#include "game/places.h"
+#include "game/ranks.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/places.h"
+#include "shell/places.h"
 
 #include "engine/runtime.h"
 #include "shell/credits.h"

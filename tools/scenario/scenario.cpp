@@ -6,7 +6,7 @@
 
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
-#include "tools/soak/invariants.h"
+#include "invariants/invariants.h"
 
 namespace scenario {
 
@@ -270,7 +270,7 @@ class Runner {
         where_ = "usage: tap obj_NAME [K], K from 1";
         return false;
       }
-      if (!object_centre(d_.runtime(), a[1], k - 1, x, y)) {
+      if (!eng::object_centre(d_.runtime(), a[1], k - 1, x, y)) {
         where_ = "found " + std::to_string(d_.runtime().count_named(a[1])) + " live " + a[1];
         return false;
       }
@@ -405,7 +405,7 @@ class CheckedDriver final : public Driver {
 
  private:
   std::unique_ptr<Driver> d_;
-  soak::Invariants inv_;
+  game::Invariants inv_;
   std::string broken_;
 };
 
@@ -479,22 +479,6 @@ std::string Session::exec(const Line& l) {
 }
 
 Driver* Session::driver() { return driver_.get(); }
-
-bool object_centre(const eng::Runtime& rt, std::string_view type, int nth, double* x, double* y) {
-  const eng::Object* o = rt.first_named(type, nth);
-  if (!o) return false;
-  *x = o->x;
-  *y = o->y;
-  if (o->sprite_index != eng::kNone) {
-    // The centre of the drawn sprite box, which differs from x, y when the origin is off-centre.
-    const auto& s = rt.assets().sprite_info(o->sprite_index);
-    double cx = (s.bbox.left + s.bbox.right + 1) / 2 - s.xorigin;
-    double cy = (s.bbox.top + s.bbox.bottom + 1) / 2 - s.yorigin;
-    *x += cx * o->image_xscale;
-    *y += cy * o->image_yscale;
-  }
-  return true;
-}
 
 Result run(const std::vector<Line>& lines, const std::string& save_dir,
            const DriverFactory& make_driver) {

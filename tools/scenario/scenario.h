@@ -41,8 +41,6 @@ class Driver {
   virtual bool screenshot(const std::string& path, std::string* error) = 0;
 };
 
-// Where a tap on the nth live object of `type` lands: the centre of its drawn sprite box.
-bool object_centre(const eng::Runtime& rt, std::string_view type, int nth, double* x, double* y);
 
 // The setup lines a script may give before `start`.
 struct Setup {

@@ -1,4 +1,4 @@
-#include "tools/soak/invariants.h"
+#include "invariants/invariants.h"
 
 #include <sys/stat.h>
 
@@ -13,7 +13,7 @@
 #include "shell/game_state.h"
 #include "shell/screens.h"
 
-namespace soak {
+namespace game {
 
 namespace {
 
@@ -166,4 +166,4 @@ std::string Invariants::check(const eng::Runtime& rt) {
   return why;
 }
 
-}  // namespace soak
+}  // namespace game
