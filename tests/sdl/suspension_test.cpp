@@ -89,6 +89,9 @@ TEST_P(SuspendedLoop, RunsNoFrameWhileAwayAndCatchesNoneUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AwayBy, SuspendedLoop,
-                         ::testing::Values(SDL_WINDOWEVENT, SDL_APP_WILLENTERBACKGROUND));
+                         ::testing::Values(SDL_WINDOWEVENT, SDL_APP_WILLENTERBACKGROUND),
+                         [](const auto& p) {
+                           return p.param == SDL_WINDOWEVENT ? "minimised" : "background";
+                         });
 
 }  // namespace
