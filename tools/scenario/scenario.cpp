@@ -61,6 +61,27 @@ bool parse(const std::string& script, std::vector<Line>* lines, std::string* err
 }
 
 namespace {
+constexpr std::pair<std::string_view, eng::FakeVideo> kVideoWords[] = {
+    {"ready", eng::FakeVideo::Ready},
+    {"none", eng::FakeVideo::None},
+    {"skip", eng::FakeVideo::Skip},
+    {"card", eng::FakeVideo::Card}};
+constexpr const char* kAdsUsage = "usage: ads ready|none|skip|card";
+}  // namespace
+
+std::optional<eng::FakeVideo> fake_video(std::string_view word) {
+  for (const auto& [w, v] : kVideoWords)
+    if (w == word) return v;
+  return std::nullopt;
+}
+
+std::string_view fake_video_word(eng::FakeVideo video) {
+  for (const auto& [w, v] : kVideoWords)
+    if (v == video) return w;
+  return {};
+}
+
+namespace {
 
 std::string normalise(std::string s) {
   for (char& c : s)
@@ -388,7 +409,7 @@ class CheckedDriver final : public Driver {
     d_->start(screen);
     inv_.begin(d_->runtime());
   }
-  void set_device(int day, bool online, const std::string& ads) override {
+  void set_device(int day, bool online, eng::FakeVideo ads) override {
     d_->set_device(day, online, ads);
   }
   bool screenshot(const std::string& path, std::string* error) override {
@@ -426,10 +447,9 @@ std::string read_setup(const Line& l, Setup* setup) {
     if (a.size() != 2 || (a[1] != "0" && a[1] != "1")) return "usage: online 0|1";
     setup->online = a[1] == "1";
   } else if (a[0] == "ads") {
-    const bool known = a.size() == 2 && (a[1] == "ready" || a[1] == "none" ||
-                                         a[1] == "skip" || a[1] == "card");
-    if (!known) return "usage: ads ready|none|skip|card";
-    setup->ads = a[1];
+    const std::optional<eng::FakeVideo> video = a.size() == 2 ? fake_video(a[1]) : std::nullopt;
+    if (!video) return kAdsUsage;
+    setup->ads = *video;
   } else if (a[0] == "check-invariants") {
     if (a.size() != 1) return "usage: check-invariants";
     setup->invariants = true;
