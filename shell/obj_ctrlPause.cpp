@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/runtime.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
 #include "shell/obj_panel.h"
 #include "shell/panel_buttons.h"
@@ -20,7 +21,7 @@ obj_ctrlPause::~obj_ctrlPause() {
 void obj_ctrlPause::on_create() {
   eng::Runtime& r = rt();
   GameState& g = gs(r);
-  depth = 900;  // under the screen's own objects, over the background
+  depth = kDepthController;
   g.message_shown = g.Score = g.last_time = g.special = 0;
   // The item buttons of an earlier screen are gone. The shop's own controller is created
   // after this one, so it cannot be looked for here; no other screen reads `item`.
