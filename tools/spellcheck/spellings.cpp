@@ -59,6 +59,7 @@ class Uses {
   // Forms of one word that a word and a pair of words share: "sepakbola" and "sepak bola".
   void add_pair(const std::string& form, const ShownText& t) { pairs_.push_back({form, &t}); }
 
+  // Once every text is added.
   std::vector<TwoWays> two_ways() {
     for (const auto& [form, t] : pairs_)
       if (by_key_.count(key_of(form))) add(form, *t);
@@ -80,7 +81,7 @@ class Uses {
         const auto k = by_key_.find(key_of(form));
         if (k == by_key_.end()) continue;
         for (const auto& [shown, where] : k->second)
-          if (shown == fold_case(form)) used.emplace(shown, where);
+          if (shown == form) used.emplace(shown, where);
       }
       report(used);
     }
