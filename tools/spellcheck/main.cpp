@@ -53,8 +53,8 @@ std::map<std::string, std::string> read_allow_list(const std::string& path) {
 void check(const std::string& root, const std::string& allow_path,
            const std::string& spellings_path, const std::string& dictionary) {
   const auto allowed = read_allow_list(allow_path);
-  const auto spellings =
-      spellings_path.empty() ? spellcheck::SpellingList{} : spellcheck::read_spelling_list(spellings_path);
+  const auto spellings = spellings_path.empty() ? spellcheck::SpellingList{}
+                                                : spellcheck::read_spelling_list(spellings_path);
   const auto texts = spellcheck::collect_shown_texts(root);
 
   std::map<std::string, const spellcheck::ShownText*> first_use;  // word → first text
@@ -83,8 +83,7 @@ void check(const std::string& root, const std::string& allow_path,
       std::printf("note: %s (%s) is allowed but no longer shown\n", word.c_str(), reason.c_str());
   if (!faults.empty()) {
     std::printf("%zu unknown words:\n", faults.size());
-    for (const auto& [form, where] : faults)
-      std::printf("  %s  %s\n", form.c_str(), where.c_str());
+    for (const auto& [form, where] : faults) std::printf("  %s  %s\n", form.c_str(), where.c_str());
   }
   const auto two_ways = spellcheck::two_way_spellings(texts, spellings);
   if (!two_ways.empty()) {
@@ -112,12 +111,11 @@ int main(int argc, char** argv) {
   return bakecommon::run_tool("kg_spellcheck", [&] {
     std::string root, allow, spellings;
     std::string dictionary = "/usr/share/apertium/apertium-ind-zlm/ind-zlm.automorf.bin";
-    bakecommon::parse_flags(
-        argc, argv,
-        {{"--root", &root, "DIR"},
-         {"--allow", &allow, "FILE"},
-         {"--spellings", &spellings},
-         {"--dictionary", &dictionary}});
+    bakecommon::parse_flags(argc, argv,
+                            {{"--root", &root, "DIR"},
+                             {"--allow", &allow, "FILE"},
+                             {"--spellings", &spellings},
+                             {"--dictionary", &dictionary}});
     check(root, allow, spellings, dictionary);
   });
 }
