@@ -2,6 +2,7 @@
 // order and opens the level-end panel; the multiple-choice form.
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "challenge/obj_buttonAnswer.h"
@@ -30,6 +31,35 @@ TEST_P(Wrong, BuzzesFlashesAndStoresNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Wrong, ::testing::Values("", "BULU", "BULUTANGKI", "BULUTANGKIZ"));
+
+// Answers that end in given small letters, their last typed digit coming from the hardware
+// keyboard in the very frame the finger lifts off the check: the row the check judges is
+// already complete, given letters in capitals included.
+struct LastKey {
+  const char* answer;
+  const char* before;
+  char last;
+  friend void PrintTo(const LastKey& k, std::ostream* os) { *os << k.answer; }
+};
+
+class LastKeyWithTheCheck : public ::testing::TestWithParam<LastKey> {};
+
+TEST_P(LastKeyWithTheCheck, CountsWithTheGivenLettersItFills) {
+  Harness h;
+  open_level(h, {.answer = GetParam().answer});
+  type(h, GetParam().before);
+  auto* c = h.first<game::obj_check>();
+  h.press(c->x, c->y);
+  h.backend().input().key_down(GetParam().last);
+  h.release();
+  EXPECT_FALSE(h.drew("INCORRECT"));
+  ASSERT_NE(panel(h), nullptr);
+  EXPECT_EQ(panel(h)->type, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LastKeyWithTheCheck,
+                         ::testing::Values(LastKey{"333000kali", "33300", '0'},
+                                           LastKey{"1945m", "194", '5'}));
 
 TEST(Check, TheFlashIsFullForTenFramesAndFadesOverTheNextTen) {
   Harness h;
