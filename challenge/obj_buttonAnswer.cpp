@@ -53,8 +53,7 @@ void obj_buttonAnswer::on_click() {
   g.answered = 1;
   chosen = 1;
   alarm[0] = kPanelDelay;
-  if (right())
-    write_save(r, store::kSaveFile, "Levels", store::key(g.level + 1, " ", g.category), 1);
+  if (right()) write_save(r, saves::kLevels, saves::level_key(g.level + 1, g.category), 1);
   r.each<obj_buttonAnswer>([&](obj_buttonAnswer& b) {
     if (&b == this) return;
     b.image_index = b.right() ? 1 : 3;

@@ -9,6 +9,7 @@
 #include "challenge/obj_questBox.h"
 #include "engine/runtime.h"
 #include "shell/game_state.h"
+#include "shell/hint_kinds.h"
 #include "shell/obj_panel.h"
 #include "shell/save.h"
 #include "shell/sound_priority.h"
@@ -54,30 +55,23 @@ void obj_check::judge() {
 void obj_check::level_solved() {
   eng::Runtime& r = rt();
   GameState& g = gs(r);
-  if (g.get.size() < 4) g.get.resize(4, 0);
   const int L = g.level;
-  const std::string next = store::key(L + 1, " ", g.category);
-  store::IniFile save(save_file(r, store::kSaveFile));
-  auto add_hint = [&](std::string_view key) {
-    save.write_count("Hints", key, store::add_count(save.read_count("Hints", key, 0), 1));
-  };
+  const std::string next = saves::level_key(L + 1, g.category);
+  store::IniFile save(save_file(r, saves::kLevels.file));
   // In this order: the next level opens, then the rewards, then the progress count.
-  save.write("Levels", next, 1);
-  if (save.read_int("Got Hint", next, 0) != 1) {
-    ++g.get[0];
-    add_hint("Hint1");
-    save.write("Got Hint", next, 1);
-    save.write("Levels", g.category, L);
+  save.write(saves::kLevels.name, next, 1);
+  if (save.read_int(saves::kGotHint.name, next, 0) != 1) {
+    reward_hint(g, save, HintKind::Normal, 1);
+    save.write(saves::kGotHint.name, next, 1);
+    save.write(saves::kLevels.name, saves::levels_done(g.category), L);
   }
-  if (g.complete >= 5 && save.read_int("Got Hint2", "completed 5", 0) != 1) {
-    ++g.get[1];
-    add_hint("Hint2");
-    save.write("Got Hint2", "completed 5", 1);
+  if (g.complete >= 5 && save.read_int(saves::kGotHint2.name, saves::kCompletedFive, 0) != 1) {
+    reward_hint(g, save, HintKind::Special, 1);
+    save.write(saves::kGotHint2.name, saves::kCompletedFive, 1);
   }
-  if (g.special == 1 && save.read_int("Got Hint2", next, 0) != 1) {
-    save.write("Got Hint2", next, 1);
-    add_hint("Hint2");
-    ++g.get[1];
+  if (g.special == 1 && save.read_int(saves::kGotHint2.name, next, 0) != 1) {
+    save.write(saves::kGotHint2.name, next, 1);
+    reward_hint(g, save, HintKind::Special, 1);
   }
   save.close();
   open_level_end(r, g.category, L);
@@ -86,7 +80,7 @@ void obj_check::level_solved() {
 void obj_check::lesson_solved() {
   eng::Runtime& r = rt();
   const int L = gs(r).level;
-  write_save(r, store::kSaveFile, "Tutorial", store::key("Challenge ", L + 1), 1);
+  write_save(r, saves::kTutorial, saves::lesson_open(saves::kChallengeLessons, L + 1), 1);
   open_level_end(r, kLessonCategory, L);
 }
 

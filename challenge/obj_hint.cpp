@@ -3,7 +3,7 @@
 #include "challenge/obj_inputBoxes.h"
 #include "challenge/obj_questBox.h"
 #include "engine/runtime.h"
-#include "shell/save.h"
+#include "shell/hint_kinds.h"
 #include "shell/text_util.h"
 
 namespace game {
@@ -25,7 +25,7 @@ bool obj_hint::use_hint() {
   while (fixed.size() < a.size() && row->given(a[fixed.size()])) fixed.push_back(a[fixed.size()]);
   row->text = upper(fixed);
   --box->hint1;
-  write_count(r, store::kSaveFile, "Hints", "Hint1", box->hint1);
+  store_owned_hints(r, HintKind::Normal, box->hint1);
   row->length = row->lastLength;
   return true;
 }

@@ -2,7 +2,7 @@
 
 #include "challenge/obj_questBox.h"
 #include "engine/runtime.h"
-#include "shell/save.h"
+#include "shell/hint_kinds.h"
 #include "shell/sound_priority.h"
 
 namespace game {
@@ -22,7 +22,7 @@ bool obj_hint2::use_hint() {
   r.sound().play(r.assets().need_sound("snd_scroll"), kPriorityNormal, false);
   --box->hint2;
   box->quest_show = 1;
-  write_count(r, store::kSaveFile, "Hints", "Hint2", box->hint2);
+  store_owned_hints(r, HintKind::Special, box->hint2);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "challenge/obj_key.h"
 #include "engine/runtime.h"
 #include "shell/game_state.h"
+#include "shell/hint_kinds.h"
 #include "shell/obj_backtomenu.h"
 #include "shell/obj_panel.h"
 #include "shell/save.h"
@@ -52,9 +53,9 @@ void obj_questBox::on_create() {
   eng::Runtime& r = rt();
   sprite_index = r.assets().need_sprite("spr_questBox");
   {
-    store::IniFile save(save_file(r, store::kSaveFile));
-    hint1 = save.read_count("Hints", "Hint1", 0);
-    hint2 = save.read_count("Hints", "Hint2", 0);
+    const store::IniFile save(save_file(r, saves::kHints.file));
+    hint1 = owned_hints(save, HintKind::Normal);
+    hint2 = owned_hints(save, HintKind::Special);
   }
   image_xscale = image_yscale = 0.1;
   if (auto* back = r.first<obj_backtomenu>()) back->y = back->ystart = hint_row_y(r);

@@ -11,21 +11,26 @@
 #include "persistence/ini_document.h"
 #include "persistence/save_files.h"
 #include "shell/game_state.h"
+#include "shell/hint_kinds.h"
 #include "shell/level_table.h"
 #include "shell/menu.h"
 #include "shell/obj_saveNote.h"
+#include "shell/save_layout.h"
 #include "shell/screens.h"
 
 namespace game {
 
 namespace {
 
+bool in(SaveSection s, std::string_view file, std::string_view section) {
+  return file == s.file && section == s.name;
+}
+
 // Counts the game owns and may never store below 0, by file and section.
 bool never_negative(std::string_view file, std::string_view section, std::string_view key) {
-  if (file == store::kSaveFile) return section == "Hints";
-  if (file == store::kDatFile)
-    return section == "pg" && key != "dc";  // "dc" is a day with an offset, not a count
-  return false;
+  if (in(saves::kHints, file, section)) return true;
+  // The shop's day is a day with an offset, not a count.
+  return in(saves::kShop, file, section) && key != saves::kShopDay;
 }
 
 std::uint64_t stamp_of(const std::string& path) {
@@ -52,9 +57,7 @@ std::string flag(const char* name, int v) {
 }  // namespace
 
 Invariants::Invariants(std::string save_dir) : save_dir_(std::move(save_dir)) {
-  files_[0].name = store::kSaveFile;
-  files_[1].name = store::kSettingFile;
-  files_[2].name = store::kDatFile;
+  for (std::size_t i = 0; i < store::kSaveFiles.size(); ++i) files_[i].name = store::kSaveFiles[i];
 }
 
 void Invariants::begin(const eng::Runtime& rt) {
@@ -140,7 +143,7 @@ std::string Invariants::check_state(const eng::Runtime& rt) const {
     if (!s.empty()) return s;
   for (int v : g->get)
     if (v < 0) return "a gained-hint count below 0";
-  if (!g->get.empty() && g->get.size() != 4) return "gained-hint counts not four";
+  if (!g->get.empty() && g->get.size() != kHintKinds.size()) return "gained-hint counts not four";
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/runtime.h"
+#include "persistence/save_files.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ class Invariants {
   std::string check_objects(const eng::Runtime& rt);
 
   std::string save_dir_;
-  File files_[3];
+  File files_[store::kSaveFiles.size()];
   std::uint64_t controller_id_ = 0;
 };
 

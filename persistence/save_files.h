@@ -1,5 +1,6 @@
 #pragma once
 // The game's three save files, kept in the per-user data folder.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@ namespace store {
 constexpr std::string_view kSaveFile = "game_save.ini";        // progress, hints, records
 constexpr std::string_view kSettingFile = "game_setting.ini";  // the music switch
 constexpr std::string_view kDatFile = "dat.sav";               // coins, videos, shop stock
+inline constexpr std::array<std::string_view, 3> kSaveFiles{kSaveFile, kSettingFile, kDatFile};
 
 // "pg" "dc" holds the day of the month of the last shop visit plus this, and reads subtract
 // it; a stored 0 (never visited) therefore reads as a day no calendar has.

@@ -11,6 +11,7 @@
 #include "selection/obj_swipe.h"
 #include "shell/depths.h"
 #include "shell/game_state.h"
+#include "shell/hint_kinds.h"
 #include "shell/level_table.h"
 #include "shell/palette.h"
 #include "shell/save.h"
@@ -81,17 +82,18 @@ void obj_levels::on_create() {
   depth = kDepthBoard;
   g.levels = 12;
   {
-    store::IniFile save(save_file(r, store::kSaveFile));
-    h1 = save.read_count("Hints", "Hint1", 0);
-    h2 = save.read_count("Hints", "Hint2", 0);
-    h3 = save.read_count("Hints", "Hint3", 0);
-    h4 = save.read_count("Hints", "Hint4", 0);
+    const store::IniFile save(save_file(r, saves::kHints.file));
+    h1 = owned_hints(save, HintKind::Normal);
+    h2 = owned_hints(save, HintKind::Special);
+    h3 = owned_hints(save, HintKind::FiftyFifty);
+    h4 = owned_hints(save, HintKind::TimeStopper);
     completed[5] = ctg[5] = 0;
     for (std::size_t c = 0; c < kCategories.size(); ++c) {
       ctg[c] = kCategories[c].levels;
       // The game only ever stores 0 to the level count here; a damaged file's value is taken
       // as the nearest possible count, so no board shows "7/3" and the total cannot overflow.
-      completed[c] = std::clamp(save.read_int("Levels", kCategories[c].key, 0), 0, ctg[c]);
+      completed[c] = std::clamp(
+          save.read_int(saves::kLevels.name, saves::levels_done(kCategories[c].key), 0), 0, ctg[c]);
       ctg[5] += ctg[c];
       completed[5] += completed[c];
     }
@@ -112,7 +114,8 @@ void obj_levels::on_create() {
       a = r.create<obj_mode>(kW / 2, kH / 4);
     else
       a = r.create<obj_submode>(kW / 2, kH / 4);
-    a->mode = last_card(r, s == rm_mode ? "Mode" : "Submode", a->cards());
+    a->mode =
+        last_card(r, s == rm_mode ? saves::kLastModeCard : saves::kLastSubmodeCard, a->cards());
     last_mode = a->mode;
     g.total_mode = a->cards();
   } else {

@@ -21,7 +21,9 @@ constexpr double kSoonDrop = 0.6;  // of the image's half height, as drawn
 bool lessons(eng::Runtime& rt) { return rt.screen() == rm_tutorial; }
 
 // The key of lesson n of row `catg`: "Challenge 2", "Time Trial 1".
-std::string lesson_key(int catg, int n) { return store::key(obj_levels::Mode.at(catg), " ", n); }
+std::string lesson_key(int catg, int n) {
+  return saves::lesson_open(saves::kLessonModes.at(catg), n);
+}
 }  // namespace
 
 void obj_lvl::set_number(int n) {
@@ -43,11 +45,11 @@ void obj_lvl::first_frame() {
   const std::string& category = gs(r).category;
   const int def = number == 1 ? 1 : 0;
   if (lessons(r)) {
-    unlocked = read_flag(r, store::kSaveFile, "Tutorial", lesson_key(catg, number), def);
+    unlocked = read_flag(r, saves::kTutorial, lesson_key(catg, number), def);
     static constexpr int kLessons[2][2] = {{rm_t1_1, rm_t1_2}, {rm_t2_1, -1}};
     rm = catg >= 0 && catg < 2 && number >= 1 && number <= 2 ? kLessons[catg][number - 1] : -1;
   } else {
-    unlocked = read_flag(r, store::kSaveFile, "Levels", store::key(number, " ", category), def);
+    unlocked = read_flag(r, saves::kLevels, saves::level_key(number, category), def);
     rm = level_screen(category, number);
   }
 }
@@ -84,12 +86,12 @@ void obj_lvl::on_click() {
 bool obj_lvl::completed() {
   eng::Runtime& r = rt();
   // Follows what is stored, reading the file again only when it has been written.
-  if (!stamp_.changed(save_file(r, store::kSaveFile))) return completed_;
+  if (!stamp_.changed(save_file(r, saves::kTutorial.file))) return completed_;
   if (lessons(r))
-    completed_ = read_flag(r, store::kSaveFile, "Tutorial", lesson_key(catg, number + 1), 0) == 1;
+    completed_ = read_flag(r, saves::kTutorial, lesson_key(catg, number + 1), 0) == 1;
   else
-    completed_ = read_flag(r, store::kSaveFile, "Got Hint",
-                           store::key(number + 1, " ", gs(r).category), 0) == 1;
+    completed_ =
+        read_flag(r, saves::kGotHint, saves::level_key(number + 1, gs(r).category), 0) == 1;
   return completed_;
 }
 

@@ -24,11 +24,11 @@ constexpr double kSlideStep = 10;  // pixels per frame
 
 int mode_locked(eng::Runtime& rt, int card) {
   if (card == 0) return 0;  // the Tutorial is never locked
-  return read_flag(rt, store::kSaveFile, "Mode", store::key("Locked ", card), 1);
+  return read_flag(rt, saves::kMode, saves::mode_locked(card), 1);
 }
 
 int last_card(eng::Runtime& rt, std::string_view key, int cards) {
-  int v = read_save(rt, store::kSaveFile, "Last Mode", key, 0);
+  int v = read_save(rt, saves::kLastMode, key, 0);
   return v >= 0 && v < cards ? v : 0;
 }
 
@@ -115,7 +115,7 @@ void CarouselCard::draw_hint(eng::Draw& d) {
 
 void obj_mode::on_create() {
   CarouselCard::on_create();
-  mode = last_card(rt(), "Mode", cards());
+  mode = last_card(rt(), saves::kLastModeCard, cards());
 }
 
 void obj_mode::on_slide_end() { locked = mode_locked(rt(), mode); }
@@ -124,7 +124,7 @@ void obj_mode::choose() {
   eng::Runtime& r = rt();
   static constexpr int kTargets[] = {rm_tutorial, rm_category, rm_submode};
   r.goto_screen(kTargets[mode]);
-  write_save(r, store::kSaveFile, "Last Mode", "Mode", mode);
+  write_save(r, saves::kLastMode, saves::kLastModeCard, mode);
 }
 
 void obj_mode::on_draw(eng::Draw& d) {
@@ -144,7 +144,7 @@ void obj_mode::on_draw(eng::Draw& d) {
 
 void obj_submode::on_create() {
   CarouselCard::on_create();
-  mode = last_card(rt(), "Submode", cards());
+  mode = last_card(rt(), saves::kLastSubmodeCard, cards());
 }
 
 void obj_submode::on_timer(int i) {
@@ -165,7 +165,7 @@ void obj_submode::on_press() { gs(rt()).mode = mode; }
 void obj_submode::choose() {
   eng::Runtime& r = rt();
   message_box(r, "Pilih Jumlah Soal!", 7, 0, 0, "", mode);
-  write_save(r, store::kSaveFile, "Last Mode", "Submode", mode);
+  write_save(r, saves::kLastMode, saves::kLastSubmodeCard, mode);
 }
 
 void obj_submode::on_draw(eng::Draw& d) {

@@ -139,7 +139,7 @@ void obj_music::on_click() {
   eng::Runtime& r = rt();
   GameState& g = gs(r);
   g.mscOn = g.mscOn ? 0 : 1;
-  write_save(r, store::kSettingFile, "Music", "Enabled", g.mscOn);
+  write_save(r, saves::kMusic, saves::kMusicOn, g.mscOn);
   eng::SoundId bgm = r.assets().need_sound("snd_bgm");
   if (g.mscOn) {
     if (!r.sound().is_playing(bgm)) r.sound().play(bgm, kPriorityNormal, true);

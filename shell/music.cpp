@@ -8,7 +8,7 @@ namespace game {
 
 void start_menu_music(eng::Runtime& rt, bool reread_setting) {
   GameState& g = gs(rt);
-  if (reread_setting) g.mscOn = read_flag(rt, store::kSettingFile, "Music", "Enabled", 1);
+  if (reread_setting) g.mscOn = read_flag(rt, saves::kMusic, saves::kMusicOn, 1);
   eng::SoundId bgm = rt.assets().need_sound("snd_bgm");
   if (!rt.sound().is_playing(bgm) && g.mscOn == 1) rt.sound().play(bgm, kPriorityNormal, true);
 }

@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "shell/depths.h"
 #include "shell/game_state.h"
+#include "shell/hint_kinds.h"
 #include "shell/obj_panel.h"
 #include "shell/obj_saveNote.h"
 #include "shell/panel_buttons.h"
@@ -27,9 +28,9 @@ void obj_ctrlPause::on_create() {
   // The item buttons of an earlier screen are gone. The shop's own controller is created
   // after this one, so it cannot be looked for here; no other screen reads `item`.
   g.item = nullptr;
-  if (g.get.size() < 4) g.get.assign(4, 0);
-  g.get[3] = 0;
-  g.mscOn = read_flag(r, store::kSettingFile, "Music", "Enabled", 1);
+  if (g.get.size() < kHintKinds.size()) g.get.assign(kHintKinds.size(), 0);
+  g.get[index_of(HintKind::TimeStopper)] = 0;
+  g.mscOn = read_flag(r, saves::kMusic, saves::kMusicOn, 1);
   g.answered = 0;
   view_x = view_y = 0;
   view_w = eng::kLayoutWidth;
@@ -56,25 +57,26 @@ void obj_ctrlPause::on_create() {
 
 void obj_ctrlPause::show_unlock_notices() {
   struct Notice {
-    const char* done;     // the lesson key that marks the mode's tutorial finished
-    const char* shown;    // set once the notice has been shown
-    const char* lock;     // the mode card's lock
+    std::string done;        // the lesson key that marks the mode's tutorial finished
+    std::string_view shown;  // set once the notice has been shown
+    int card;                // the mode card it unlocks
     const char* text;
   };
-  static constexpr Notice kNotices[] = {
-      {"Challenge 3", "T1 SHOWN", "Locked 1",
+  const Notice notices[] = {
+      {saves::challenge_lessons_done(), saves::kChallengeNoticeShown, 1,
        "MODE CHALLENGE TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!"},
-      {"Time Trial 2", "T2 SHOWN", "Locked 2",
+      {saves::time_trial_lesson_done(), saves::kTimeTrialNoticeShown, 2,
        "MODE TIME TRIAL TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!"},
   };
   eng::Runtime& r = rt();
-  store::IniFile save(save_file(r, store::kSaveFile));
-  for (const Notice& n : kNotices) {
-    if (save.read_int("Tutorial", n.done, 0) != 1 || save.read_int("Tutorial", n.shown, 0) != 0)
+  const std::string_view tutorial = saves::kTutorial.name;
+  store::IniFile save(save_file(r, saves::kTutorial.file));
+  for (const Notice& n : notices) {
+    if (save.read_int(tutorial, n.done, 0) != 1 || save.read_int(tutorial, n.shown, 0) != 0)
       continue;
     if (notice_.empty()) notice_ = n.text;  // one panel: a second notice is dropped
-    save.write("Tutorial", n.shown, 1);
-    save.write("Mode", n.lock, 0);
+    save.write(tutorial, n.shown, 1);
+    save.write(saves::kMode.name, saves::mode_locked(n.card), 0);
   }
   save.close();
 }

@@ -9,6 +9,7 @@
 #include "persistence/counts.h"
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
+#include "shell/save_layout.h"
 
 namespace game {
 
@@ -41,6 +42,23 @@ inline int read_flag(eng::Runtime& rt, std::string_view file, std::string_view s
                      std::string_view key, int def) {
   int v = read_save(rt, file, section, key, def);
   return v == 0 || v == 1 ? v : def;
+}
+
+// The same, for a value of the save layout (shell/save_layout.h).
+inline int read_save(eng::Runtime& rt, SaveSection s, std::string_view key, int def) {
+  return read_save(rt, s.file, s.name, key, def);
+}
+inline void write_save(eng::Runtime& rt, SaveSection s, std::string_view key, double value) {
+  write_save(rt, s.file, s.name, key, value);
+}
+inline int read_count(eng::Runtime& rt, SaveSection s, std::string_view key, int def) {
+  return read_count(rt, s.file, s.name, key, def);
+}
+inline void write_count(eng::Runtime& rt, SaveSection s, std::string_view key, int value) {
+  write_count(rt, s.file, s.name, key, value);
+}
+inline int read_flag(eng::Runtime& rt, SaveSection s, std::string_view key, int def) {
+  return read_flag(rt, s.file, s.name, key, def);
 }
 
 // Tells whether a save file may have changed since the last look, so a draw that must show

@@ -46,25 +46,27 @@ void obj_hint_shop::on_create() {
     case eng::PlatformKind::Other:
       break;  // the desktop's stand-in needs no set-up
   }
+  const std::string_view pg = saves::kShop.name;
   store::IniFile file(save_file(r, f));
-  g.coin = file.read_count("pg", "coin", 0);
-  g.play = file.read_count("pg", "video played", kFullVideos);
-  for (int i = 0; i < 4; ++i)
-    available[i] = file.read_count("pg", store::key("point", i), kFullStock[i]);
+  g.coin = file.read_count(pg, saves::kCoin, 0);
+  g.play = file.read_count(pg, saves::kVideosLeft, kFullVideos);
+  for (int i = 0; i < kHintKindCount; ++i)
+    available[i] = file.read_count(pg, saves::stock(i), kFullStock[i]);
   const int today = device.day_of_month();
   // A missing value (a first visit) reads as 0, a day no month has; so does a damaged one.
   std::optional<int> stored;
-  if (const int day = file.read_int("pg", "dc", 0) - store::kDayOffset; day >= 1 && day <= 31)
+  if (const int day = file.read_int(pg, saves::kShopDay, 0) - store::kDayOffset;
+      day >= 1 && day <= 31)
     stored = day;
   if (refill_due(stored, today)) {
     g.play = kFullVideos;
-    file.write("pg", "video played", g.play);
-    for (int i = 0; i < 4; ++i) {
+    file.write(pg, saves::kVideosLeft, g.play);
+    for (int i = 0; i < kHintKindCount; ++i) {
       available[i] = kFullStock[i];
-      file.write("pg", store::key("point", i), available[i]);
+      file.write(pg, saves::stock(i), available[i]);
     }
   }
-  file.write("pg", "dc", today + store::kDayOffset);
+  file.write(pg, saves::kShopDay, today + store::kDayOffset);
   file.close();
   obj = {};
   yy = scale = 0;
@@ -73,7 +75,8 @@ void obj_hint_shop::on_create() {
 
 void obj_hint_shop::store_day() {
   eng::Runtime& r = rt();
-  write_save(r, f, "pg", "dc", r.services().day_of_month() + store::kDayOffset);
+  write_save(r, f, saves::kShop.name, saves::kShopDay,
+             r.services().day_of_month() + store::kDayOffset);
 }
 
 void obj_hint_shop::on_screen_end() { store_day(); }
@@ -99,7 +102,7 @@ void obj_hint_shop::create_buttons() {
   const double W = eng::kLayoutWidth, H = eng::kLayoutHeight;
   const double box_w = r.assets().sprite_info(r.assets().need_sprite("spr_vertBox")).width;
   video_ = r.create<obj_play_video>(W * 3 / 4, 2 * yy);
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kHintKindCount; ++i) {
     const double x = W / 2 - box_w / 4 + (i % 2) * box_w / 2;
     const double y = H / 3 + (i / 2) * kRowStep;
     switch (i) {
@@ -169,8 +172,8 @@ void obj_hint_shop::on_async(const eng::AsyncEvent& e) {
   g.coin = store::add_count(g.coin, 1);
   g.play = store::add_count(g.play, -1);
   store::IniFile file(save_file(r, f));
-  file.write_count("pg", "coin", g.coin);
-  file.write_count("pg", "video played", g.play);
+  file.write_count(saves::kShop.name, saves::kCoin, g.coin);
+  file.write_count(saves::kShop.name, saves::kVideosLeft, g.play);
   file.close();
   // A notice that finds a panel open is told once that panel has gone.
   paid_note_ = true;
@@ -200,7 +203,7 @@ void obj_hint_shop::draw_plates(eng::Draw& d) {
   const auto& pi = a.sprite_info(plate);
   d.set_font(a.need_font("fnt_fact"));
   d.set_color(kBrown);
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < kHintKindCount; ++i) {
     const ShopItem* item = obj[i];
     if (item == nullptr) continue;
     const double base = item->y + a.sprite_info(item->sprite_index).yorigin;

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/object.h"
+#include "shell/hint_kinds.h"
 #include "shell/purchase.h"
+#include "shell/save_layout.h"
 
 namespace game {
 
@@ -15,7 +17,11 @@ class ShopItem;
 class obj_play_video;
 
 // The stock a full day starts with, by shop index.
-inline constexpr std::array<int, 4> kFullStock{3, 2, 3, 2};
+inline constexpr std::array<int, kHintKindCount> kFullStock = [] {
+  std::array<int, kHintKindCount> stock{};
+  for (int i = 0; i < kHintKindCount; ++i) stock[i] = kHintKinds[i].full_stock;
+  return stock;
+}();
 // Rewarded videos a full day allows.
 inline constexpr int kFullVideos = 20;
 
@@ -41,9 +47,9 @@ class obj_hint_shop : public eng::Object, public ShopActions {
   // Opens a panel over a fresh picture of the shop as it stands.
   void message(const std::string& text, int type, int yes_action);
 
-  std::string f = "dat.sav";
-  std::array<int, 4> available = kFullStock;
-  std::array<ShopItem*, 4> obj{};  // made once the box has unrolled
+  std::string f{saves::kShop.file};
+  std::array<int, kHintKindCount> available = kFullStock;
+  std::array<ShopItem*, kHintKindCount> obj{};  // made once the box has unrolled
   double yy = 0;
   double scale = 0;
 

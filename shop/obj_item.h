@@ -4,6 +4,7 @@
 // "Hints" when the button is made; the shop draws its plate with stock, price and count.
 #include <string>
 
+#include "shell/hint_kinds.h"
 #include "shop/tap_button.h"
 
 namespace game {
@@ -18,8 +19,9 @@ class ShopItem : public TapButton {
   int price = 0;
   int number = 0;  // owned
 
-  // 0 to 3: the item's place in the shop, its icon and its "Hint" key (index + 1).
+  // 0 to 3: the item's place in the shop, its row of the hint table.
   virtual int index() const = 0;
+  const HintInfo& hint() const { return kHintKinds.at(index()); }
 
  protected:
   void on_click() override;
@@ -45,8 +47,5 @@ class obj_item4 : public ShopItem {
  public:
   int index() const override { return 3; }
 };
-
-// The "Hints" key of the item at shop index k.
-std::string hint_key(int k);
 
 }  // namespace game

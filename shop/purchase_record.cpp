@@ -3,8 +3,8 @@
 #include "persistence/counts.h"
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
+#include "shell/hint_kinds.h"
 #include "shell/save.h"
-#include "shop/obj_item.h"
 
 namespace game {
 
@@ -14,34 +14,33 @@ int next_serial(int serial) { return serial >= store::kMaxCount ? 1 : serial + 1
 }  // namespace
 
 void store_purchase(eng::Runtime& rt, int k, int coin, int stock, int owned) {
-  store::IniFile dat(save_file(rt, store::kDatFile));
-  const int serial = next_serial(dat.read_count("pg", "bought", 0));
-  dat.write_count("pg", "coin", coin);
-  dat.write_count("pg", store::key("point", k), stock);
-  dat.write_count("pg", "bought", serial);
-  dat.write("pg", "bought item", k + 1);
+  const std::string_view pg = saves::kShop.name, hints = saves::kHints.name;
+  store::IniFile dat(save_file(rt, saves::kShop.file));
+  const int serial = next_serial(dat.read_count(pg, saves::kBought, 0));
+  dat.write_count(pg, saves::kCoin, coin);
+  dat.write_count(pg, saves::stock(k), stock);
+  dat.write_count(pg, saves::kBought, serial);
+  dat.write(pg, saves::kBoughtItem, k + 1);
   dat.close();
-  store::IniFile save(save_file(rt, store::kSaveFile));
-  save.write_count("Hints", hint_key(k), owned);
-  save.write_count("Hints", "bought", serial);
+  store::IniFile save(save_file(rt, saves::kHints.file));
+  store_owned_hints(save, kHintKinds.at(k).kind, owned);
+  save.write_count(hints, saves::kBought, serial);
   save.close();
 }
 
 void complete_purchase(eng::Runtime& rt) {
   int serial = 0, item = 0;
   {
-    const store::IniFile dat(save_file(rt, store::kDatFile));
-    serial = dat.read_count("pg", "bought", 0);
-    item = dat.read_count("pg", "bought item", 0);
+    const store::IniFile dat(save_file(rt, saves::kShop.file));
+    serial = dat.read_count(saves::kShop.name, saves::kBought, 0);
+    item = dat.read_count(saves::kShop.name, saves::kBoughtItem, 0);
   }
-  store::IniFile save(save_file(rt, store::kSaveFile));
-  if (serial == 0 || save.read_count("Hints", "bought", 0) == serial) return;
+  const std::string_view hints = saves::kHints.name;
+  store::IniFile save(save_file(rt, saves::kHints.file));
+  if (serial == 0 || save.read_count(hints, saves::kBought, 0) == serial) return;
   // Only a known item is given; the serial is set right either way, so this happens once.
-  if (item >= 1 && item <= 4) {
-    const std::string key = hint_key(item - 1);
-    save.write_count("Hints", key, store::add_count(save.read_count("Hints", key, 0), 1));
-  }
-  save.write_count("Hints", "bought", serial);
+  if (item >= 1 && item <= kHintKindCount) grant_hint(save, kHintKinds[item - 1].kind, 1);
+  save.write_count(hints, saves::kBought, serial);
   save.close();
 }
 

@@ -29,10 +29,10 @@ std::string minutes_seconds(int seconds) {
 void obj_stat::on_create() {
   eng::Runtime& r = rt();
   depth = kDepthStats;
-  store::IniFile save(save_file(r, store::kSaveFile));
+  store::IniFile save(save_file(r, saves::kBestScore.file));
   for (int m = 0; m < 2; ++m) {
-    best_score[m] = read_record(save, "Score", m);
-    best_share[m] = read_record(save, "Benar", m);
+    best_score[m] = read_record(save, saves::kBestScore, m);
+    best_share[m] = read_record(save, saves::kBestShare, m);
     played[m] = read_played(save, m);
   }
   ribbon_stop_ = ribbon_rest(r, "STATISTIC");

@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "shell/depths.h"
 #include "shell/game_state.h"
+#include "shell/hint_kinds.h"
 #include "shell/obj_panel.h"
 #include "shell/palette.h"
 #include "shell/score_counter.h"
@@ -13,8 +14,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kIcons[4] = {"spr_letterButton", "spr_questButton", "spr_50_50",
-                                   "spr_time_stopper"};
 // Where the panel draws its big box below its top edge: the level-end panels leave room for
 // their "FUN FACT" plate.
 double big_box_offset(int panel_type) { return panel_type == 5 || panel_type == 6 ? 110 : 90; }
@@ -23,10 +22,10 @@ double big_box_offset(int panel_type) { return panel_type == 5 || panel_type == 
 void obj_bonus_draw::on_create() {
   GameState& g = gs(rt());
   depth = kDepthPanelContent;
-  if (g.get.size() < 4) g.get.resize(4, 0);
-  if (g.n.size() < 4) g.n.resize(4, 0);
+  if (g.get.size() < kHintKinds.size()) g.get.resize(kHintKinds.size(), 0);
+  if (g.n.size() < kHintKinds.size()) g.n.resize(kHintKinds.size(), 0);
   int next = 0;
-  for (int kind = 0; kind < 4; ++kind) {
+  for (int kind = 0; kind < kHintKindCount; ++kind) {
     g.n[kind] = g.get[kind];
     if (g.get[kind] > 0) slot[kind] = next++;
     g.get[kind] = 0;
@@ -69,13 +68,13 @@ void obj_bonus_draw::on_draw(eng::Draw& d) {
   d.set_font(a.need_font("fnt_fact"));
   d.set_color(kBrown);
   d.set_align(eng::HAlign::Left, eng::VAlign::Middle);
-  for (int kind = 0; kind < 4; ++kind) {
+  for (int kind = 0; kind < kHintKindCount; ++kind) {
     const int s = slot[kind];
     if (s < 0 || static_cast<int>(g.n.size()) <= kind || g.n[kind] == 0) continue;
     const double cx = box_left + 16 + (s % 2) * box.width / 2.0 + icon_half;
     const double cy = first_row + (s / 2) * row_step;
-    d.sprite_ext(a.need_sprite(kIcons[kind]), 0, cx, cy, 0.5 * scale, 0.5 * scale, 0, eng::kWhite,
-                 1);
+    d.sprite_ext(a.need_sprite(kHintKinds[kind].reward_icon), 0, cx, cy, 0.5 * scale, 0.5 * scale,
+                 0, eng::kWhite, 1);
     d.text_transformed(cx + icon_half * scale + 6, cy, ":+" + std::to_string(g.n[kind]), scale,
                        scale, 0);
   }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/object.h"
+#include "shell/hint_kinds.h"
 
 namespace game {
 
@@ -18,7 +19,11 @@ class obj_bonus_draw : public eng::Object {
   double scale = 0;
   // Display slot of each hint kind (normal, special, 50:50, Time Stopper); -1 for none.
   // The counts themselves are kept in entries 0 to 3 of `n`, which the run no longer needs.
-  std::array<int, 4> slot{-1, -1, -1, -1};
+  std::array<int, kHintKindCount> slot = [] {
+    std::array<int, kHintKindCount> none{};
+    none.fill(-1);
+    return none;
+  }();
 
  private:
   bool grown_ = false;  // reached the top of the pop

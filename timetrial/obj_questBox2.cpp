@@ -5,6 +5,7 @@
 
 #include "engine/runtime.h"
 #include "shell/game_state.h"
+#include "shell/hint_kinds.h"
 #include "shell/obj_backtomenu.h"
 #include "shell/obj_panel.h"
 #include "shell/save.h"
@@ -38,9 +39,9 @@ void obj_questBox2::on_create() {
   image_xscale = 0.1;
   image_yscale = 1;
   {
-    store::IniFile save(save_file(r, store::kSaveFile));
-    hint3 = save.read_count("Hints", "Hint3", 0);
-    hint4 = save.read_count("Hints", "Hint4", 0);
+    const store::IniFile save(save_file(r, saves::kHints.file));
+    hint3 = owned_hints(save, HintKind::FiftyFifty);
+    hint4 = owned_hints(save, HintKind::TimeStopper);
   }
   if (auto* back = r.first<obj_backtomenu>()) back->y = back->ystart = hint_row_y(r);
   const int m = std::clamp(g.mode, 0, 1), p = std::clamp(g.pilihan, 0, 2);
@@ -244,15 +245,12 @@ void obj_questBox2::end_run(bool by_answer) {
 void obj_questBox2::grant_rewards() {
   eng::Runtime& r = rt();
   GameState& g = gs(r);
-  if (g.get.size() < 4) g.get.resize(4, 0);
-  store::IniFile save(save_file(r, store::kSaveFile));
-  const std::string perfect_key = store::key(g.mode, " perfect ", g.jml);
-  const int got_perfect = save.read_int("Got Hint4", perfect_key, 0);
-  const int got_100 = save.read_int("Got Hint3", "100", 0);
-  const int got_200 = save.read_int("Got Hint3", "200", 0);
-  auto add_hints = [&](std::string_view key, int amount) {
-    save.write_count("Hints", key, store::add_count(save.read_count("Hints", key, 0), amount));
-  };
+  store::IniFile save(save_file(r, saves::kGotHint3.file));
+  const std::string perfect_key = saves::perfect_run(g.mode, g.jml);
+  const std::string key_100 = saves::bonus_reached(100), key_200 = saves::bonus_reached(200);
+  const int got_perfect = save.read_int(saves::kGotHint4.name, perfect_key, 0);
+  const int got_100 = save.read_int(saves::kGotHint3.name, key_100, 0);
+  const int got_200 = save.read_int(saves::kGotHint3.name, key_200, 0);
   if (g.mode == 0 && g.jml > 0) {
     const int secs = g.wkt[0][std::clamp(g.pilihan, 0, 2)];
     // Whole-number forms of: time left >= 70 % of the run's time, and
@@ -262,20 +260,17 @@ void obj_questBox2::grant_rewards() {
       return g.Score * 100 + g.last_time * 2 * g.jml >= target * g.jml;
     };
     if (got_100 == 0 && time_ok && reaches(100)) {
-      g.get[2] += 2;
-      add_hints("Hint3", 2);
-      save.write("Got Hint3", "100", 1);
+      reward_hint(g, save, HintKind::FiftyFifty, 2);
+      save.write(saves::kGotHint3.name, key_100, 1);
     }
     if (got_200 == 0 && time_ok && reaches(200)) {
-      g.get[2] += 3;
-      add_hints("Hint3", 3);
-      save.write("Got Hint3", "200", 1);
+      reward_hint(g, save, HintKind::FiftyFifty, 3);
+      save.write(saves::kGotHint3.name, key_200, 1);
     }
   }
   if (got_perfect == 0 && g.jml > 0 && g.Score == g.jml) {
-    g.get[3] += 1;
-    save.write("Got Hint4", perfect_key, 1);
-    add_hints("Hint4", 1);
+    save.write(saves::kGotHint4.name, perfect_key, 1);
+    reward_hint(g, save, HintKind::TimeStopper, 1);
   }
   save.close();
 }

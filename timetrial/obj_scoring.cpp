@@ -50,7 +50,7 @@ void obj_scoring::on_create() {
     destroy();
     return;
   }
-  store::IniFile save(save_file(r, store::kSaveFile));
+  store::IniFile save(save_file(r, saves::kBestScore.file));
   store_run(save, mode_, RunRecord{tmp_benar, jml_, tmp_sisa, tmp_skor});
   save.close();
   eng::SoundId snd_calc = r.assets().need_sound("snd_calc");

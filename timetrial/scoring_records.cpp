@@ -34,38 +34,40 @@ bool beats_best_share(const RunRecord& run, const RunRecord& best) {
   return run.nilai > best.nilai;
 }
 
-RunRecord read_record(const store::IniFile& f, const char* section, int mode) {
+RunRecord read_record(const store::IniFile& f, SaveSection section, int mode) {
+  const std::string_view s = section.name;
   RunRecord r;
-  r.benar = f.read_int(section, store::key("benar ", mode), 0);
-  r.jumlah = f.read_int(section, store::key("jumlah ", mode), 0);
-  if (mode == 0) r.waktu = f.read_int(section, store::key("waktu ", mode), 0);
-  r.nilai = f.read_int(section, store::key("nilai ", mode), 0);
+  r.benar = f.read_int(s, saves::record_right(mode), 0);
+  r.jumlah = f.read_int(s, saves::record_questions(mode), 0);
+  if (mode == 0) r.waktu = f.read_int(s, saves::record_seconds(mode), 0);
+  r.nilai = f.read_int(s, saves::record_score(mode), 0);
   if (r.benar < 0 || r.jumlah < 0 || r.waktu < 0 || r.nilai < 0 || r.benar > r.jumlah)
     return RunRecord{};
   return r;
 }
 
-void write_record(store::IniFile& f, const char* section, int mode, const RunRecord& r) {
-  f.write(section, store::key("benar ", mode), r.benar);
-  f.write(section, store::key("jumlah ", mode), r.jumlah);
-  if (mode == 0) f.write(section, store::key("waktu ", mode), r.waktu);
-  f.write(section, store::key("nilai ", mode), r.nilai);
+void write_record(store::IniFile& f, SaveSection section, int mode, const RunRecord& r) {
+  const std::string_view s = section.name;
+  f.write(s, saves::record_right(mode), r.benar);
+  f.write(s, saves::record_questions(mode), r.jumlah);
+  if (mode == 0) f.write(s, saves::record_seconds(mode), r.waktu);
+  f.write(s, saves::record_score(mode), r.nilai);
 }
 
 int read_played(const store::IniFile& f, int mode) {
-  return f.read_count("Score", store::key("played ", mode), 0);
+  return f.read_count(saves::kBestScore.name, saves::runs_played(mode), 0);
 }
 
 StoredRun store_run(store::IniFile& f, int mode, const RunRecord& run) {
   const int played = read_played(f, mode);
-  f.write_count("Score", store::key("played ", mode), store::add_count(played, 1));
+  f.write_count(saves::kBestScore.name, saves::runs_played(mode), store::add_count(played, 1));
   StoredRun stored;
-  if (beats_best_score(run, read_record(f, "Score", mode))) {
-    write_record(f, "Score", mode, run);
+  if (beats_best_score(run, read_record(f, saves::kBestScore, mode))) {
+    write_record(f, saves::kBestScore, mode, run);
     stored.best_score = true;
   }
-  if (beats_best_share(run, read_record(f, "Benar", mode))) {
-    write_record(f, "Benar", mode, run);
+  if (beats_best_share(run, read_record(f, saves::kBestShare, mode))) {
+    write_record(f, saves::kBestShare, mode, run);
     stored.best_share = true;
   }
   return stored;

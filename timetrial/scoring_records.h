@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "persistence/ini_store.h"
+#include "shell/save_layout.h"
 
 namespace game {
 
@@ -33,8 +34,8 @@ bool beats_best_share(const RunRecord& run, const RunRecord& best);
 
 // A record of submode `mode` from `section`. A damaged record (a negative value, or more right
 // answers than questions) reads as the empty record, so nothing shows a negative count.
-RunRecord read_record(const store::IniFile& f, const char* section, int mode);
-void write_record(store::IniFile& f, const char* section, int mode, const RunRecord& r);
+RunRecord read_record(const store::IniFile& f, SaveSection section, int mode);
+void write_record(store::IniFile& f, SaveSection section, int mode, const RunRecord& r);
 // Runs played to the end in submode `mode`; a damaged (negative) count reads as 0.
 int read_played(const store::IniFile& f, int mode);
 

@@ -10,12 +10,10 @@ namespace scenario {
 
 namespace {
 
-constexpr const char* kFiles[] = {"game_save.ini", "game_setting.ini", "dat.sav"};
-
 // Calls fn(file, section, key, value text) for every number in the save files of `dir`.
 template <typename F>
 void each_saved_value(const std::string& dir, F&& fn) {
-  for (const char* file : kFiles) {
+  for (const std::string_view file : store::kSaveFiles) {
     std::ifstream in(store::save_path(dir, file), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -35,9 +33,9 @@ std::string num(double v) { return store::format_number(v).value_or("0"); }
 
 std::vector<std::string> save_setup_lines(const std::string& dir) {
   std::vector<std::string> lines;
-  each_saved_value(dir, [&](const char* file, const std::string& s, const std::string& k,
+  each_saved_value(dir, [&](std::string_view file, const std::string& s, const std::string& k,
                             const std::string& v) {
-    lines.push_back(std::string("set-save ") + file + " " + quoted(s) + " " + quoted(k) + " " + v);
+    lines.push_back("set-save " + std::string(file) + " " + quoted(s) + " " + quoted(k) + " " + v);
   });
   return lines;
 }
@@ -47,9 +45,9 @@ std::vector<std::string> final_expectations(const eng::Runtime& rt, const std::s
   // A session closed by the exit question or the window still checks every saved value: the
   // game's end handlers are among what wrote them.
   lines.push_back(rt.ended() ? "expect exit" : "expect room " + rt.screen_name());
-  each_saved_value(dir, [&](const char* file, const std::string& s, const std::string& k,
+  each_saved_value(dir, [&](std::string_view file, const std::string& s, const std::string& k,
                             const std::string& v) {
-    lines.push_back(std::string("expect save ") + file + " " + quoted(s) + " " + quoted(k) + " " +
+    lines.push_back("expect save " + std::string(file) + " " + quoted(s) + " " + quoted(k) + " " +
                     v);
   });
   return lines;

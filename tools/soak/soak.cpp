@@ -13,15 +13,17 @@
 #include <string>
 #include <vector>
 
-
 #include "engine/runtime.h"
+#include "persistence/save_files.h"
+#include "shell/hint_kinds.h"
 #include "shell/level_table.h"
+#include "shell/save_layout.h"
 #include "shell/screens.h"
+#include "tools/scenario/drivers.h"
 #include "tools/scenario/recorder.h"
 #include "tools/scenario/scenario.h"
-#include "tools/scenario/drivers.h"
-#include "tools/soak/player.h"
 #include "tools/scenario/scratch_folder.h"
+#include "tools/soak/player.h"
 #include "tools/soak/replay.h"
 
 namespace {
@@ -99,33 +101,50 @@ bool parse(int argc, char** argv, Config* c, std::string* error) {
 }
 
 // The values of a player who has been through the whole game.
-std::vector<std::pair<std::string, double>> played_through() {
-  std::vector<std::pair<std::string, double>> v = {
-      {"game_save.ini Tutorial \"Challenge 2\"", 1}, {"game_save.ini Tutorial \"Challenge 3\"", 1},
-      {"game_save.ini Tutorial \"Time Trial 2\"", 1}, {"game_save.ini Tutorial \"T1 SHOWN\"", 1},
-      {"game_save.ini Tutorial \"T2 SHOWN\"", 1},     {"game_save.ini Mode \"Locked 1\"", 0},
-      {"game_save.ini Mode \"Locked 2\"", 0},         {"game_save.ini Hints Hint1", 3},
-      {"game_save.ini Hints Hint2", 2},               {"game_save.ini Hints Hint3", 4},
-      {"game_save.ini Hints Hint4", 1},               {"game_save.ini \"Got Hint2\" \"completed 5\"", 1},
-      {"dat.sav pg coin", 6},                         {"dat.sav pg \"video played\"", 12},
-      {"dat.sav pg point0", 2},                       {"dat.sav pg point1", 1},
-      {"dat.sav pg dc", 1003},                        {"game_setting.ini Music Enabled", 1},
+std::vector<std::pair<game::SaveSlot, double>> played_through() {
+  using namespace game::saves;
+  std::vector<std::pair<game::SaveSlot, double>> v = {
+      {{kTutorial, lesson_open(kChallengeLessons, 2)}, 1},
+      {{kTutorial, challenge_lessons_done()}, 1},
+      {{kTutorial, time_trial_lesson_done()}, 1},
+      {{kTutorial, std::string(kChallengeNoticeShown)}, 1},
+      {{kTutorial, std::string(kTimeTrialNoticeShown)}, 1},
+      {{kMode, mode_locked(1)}, 0},
+      {{kMode, mode_locked(2)}, 0},
   };
+  static constexpr double kOwned[] = {3, 2, 4, 1};  // by hint kind, again from the first
+  for (int i = 0; i < game::kHintKindCount; ++i)
+    v.push_back({{kHints, std::string(game::kHintKinds[i].save_key)}, kOwned[i % 4]});
+  const std::vector<std::pair<game::SaveSlot, double>> rest = {
+      {{kGotHint2, std::string(kCompletedFive)}, 1},
+      {{kShop, std::string(kCoin)}, 6},
+      {{kShop, std::string(kVideosLeft)}, 12},
+      {{kShop, stock(0)}, 2},
+      {{kShop, stock(1)}, 1},
+      {{kShop, std::string(kShopDay)}, store::kDayOffset + 3},
+      {{kMusic, std::string(kMusicOn)}, 1},
+  };
+  v.insert(v.end(), rest.begin(), rest.end());
   for (const game::CategoryInfo& c : game::kCategories) {
-    const std::string cat(c.key);
     const int done = c.levels - 1;  // all but the last solved
-    v.push_back({"game_save.ini Levels " + cat, done});
+    v.push_back({{kLevels, levels_done(c.key)}, static_cast<double>(done)});
     for (int l = 2; l <= done + 1; ++l) {
-      std::string key = "\"";
-      key += std::to_string(l);
-      key += ' ';
-      key += cat;
-      key += '"';
-      v.push_back({"game_save.ini Levels " + key, 1});
-      v.push_back({"game_save.ini \"Got Hint\" " + key, 1});
+      v.push_back({{kLevels, level_key(l, c.key)}, 1});
+      v.push_back({{kGotHint, level_key(l, c.key)}, 1});
     }
   }
   return v;
+}
+
+// A name as a script word: quoted when it holds a space.
+std::string word(std::string_view name) {
+  const std::string s(name);
+  return s.find(' ') == std::string::npos ? s : "\"" + s + "\"";
+}
+
+// FILE SECTION KEY of a set-save line.
+std::string where_of(const game::SaveSlot& slot) {
+  return word(slot.section.file) + " " + word(slot.section.name) + " " + word(slot.key);
 }
 
 std::string value_text(double v) {
@@ -158,10 +177,10 @@ std::vector<std::string> setup(const Config& c, long k, std::string* about) {
   if (kind > 0) {
     // Damage: counts below 0, huge, or not whole, where the game reads them.
     static constexpr double kDamage[] = {-1, -7, 0.5, 1e9, 2147483648.0, -2147483649.0, 99};
-    for (const auto& [where, v] : played_through()) {
+    for (const auto& [slot, v] : played_through()) {
       double value = v;
       if (kind == 2 && rng() % 3 == 0) value = kDamage[rng() % 7];
-      lines.push_back("set-save " + where + " " + value_text(value));
+      lines.push_back("set-save " + where_of(slot) + " " + value_text(value));
     }
   }
   const std::string where = start >= 0 ? std::string(game::kScreenNames[start]) : "boot";
