@@ -7,6 +7,7 @@
 // (the table's "music" sounds) stream from their files, one at a time: decoding a minute of
 // Ogg up front would cost tens of megabytes and a noticeable start-up pause.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/logical_sound.h"
@@ -58,6 +59,7 @@ class MixerSound final : public eng::LogicalSound {
   std::array<Channel, kChannels> channels_{};
   std::array<bool, kChannels> suspended_{};
   int music_handle_ = 0;
+  std::optional<eng::Voice> waiting_music_;  // music asked for before its file arrived
   bool music_suspended_ = false;
 };
 
