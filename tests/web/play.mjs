@@ -21,12 +21,13 @@ const kKeys = { 8: ['Escape', 'Escape', 27], 46: ['Delete', 'Delete', 46] };
 
 function args() {
   const a = process.argv.slice(2);
-  const o = { site: 'build/web/site', shots: null, script: null, firstFrame: false };
+  const o = { site: 'build/web/site', shots: null, script: null, firstFrame: false, slowLine: false };
   for (let i = 0; i < a.length; ++i) {
     if (a[i] === '--site') o.site = a[++i];
     else if (a[i] === '--shots') o.shots = a[++i];
     else if (a[i] === '--script') o.script = a[++i];
     else if (a[i] === '--first-frame') o.firstFrame = true;
+    else if (a[i] === '--slow-line') o.slowLine = true;
     else throw new Error('unknown option ' + a[i]);
   }
   return o;
@@ -124,9 +125,11 @@ class Page {
   async firstFrame() {
     const deadline = Date.now() + 60000;
     for (;;) {
+      // The page may be loading again (a reload it asked for itself): then it is asked again.
       const state = await this.b.eval(`({ms: window.kgFirstFrameMs ?? null,
-        cover: document.getElementById('status').textContent,
-        failed: document.getElementById('cover').classList.contains('failed')})`);
+        cover: document.getElementById('status')?.textContent ?? '',
+        failed: document.getElementById('cover')?.classList.contains('failed') ?? false})`)
+        .catch(() => ({ ms: null, cover: 'loading', failed: false }));
       if (state.ms !== null) {
         await this.b.eval(`Module.ccall('kg_record_texts', null, ['number'], [1])`);
         return state.ms;
@@ -254,11 +257,13 @@ function iniSet(text, section, key, value) {
   return lines.join('\n') + '\n';
 }
 
-async function run(page, lines, shotsDir) {
+async function run(first, lines, shotsDir) {
   const saves = [];
-  let started = false, gameUp = false;  // the page loaded; the game's first frame shown
+  const tabs = [first];
+  let page = first;  // the tab the commands act on
+  // page.started: the page loaded; page.gameUp: the game's first frame shown.
   const start = async () => {
-    started = true;
+    page.started = true;
     await page.load();
     if (saves.length === 0) return;
     // Written into the page's storage as a player's earlier play would have left them.
@@ -274,31 +279,47 @@ async function run(page, lines, shotsDir) {
     const cmd = a[0];
     try {
       if (cmd === 'set-save') {
-        if (started) throw new Error('set-save goes before the other commands');
+        if (page.started) throw new Error('set-save goes before the other commands');
         if (a.length !== 5) throw new Error('usage: set-save FILE SECTION KEY VALUE');
         saves.push(a.slice(1));
         continue;
       }
       if (cmd === 'browser-flag') {
-        if (started) throw new Error('browser-flag goes before the other commands');
+        if (page.started) throw new Error('browser-flag goes before the other commands');
         continue;  // given to Chromium at its start
       }
       if (cmd === 'before-page') {
         // JavaScript run in the page before its own, to stand for another browser.
-        if (started) throw new Error('before-page goes before the other commands');
+        if (page.started) throw new Error('before-page goes before the other commands');
         await page.b.send('Page.addScriptToEvaluateOnNewDocument', { source: a[1] });
         continue;
       }
       if (cmd === 'network') {
         // A slower line, bytes a second, to watch the page load.
-        if (started) throw new Error('network goes before the other commands');
+        if (page.started) throw new Error('network goes before the other commands');
         page.server.bytesPerSecond = Number(a[1]);
+        continue;
+      }
+      if (cmd === 'tab') {
+        // Tab N of the browser (2 opens the page a second time); the commands act on it.
+        const n = Number(a[1]);
+        if (n < 1 || n > tabs.length + 1) throw new Error('usage: tab N, N up to one more than the tabs open');
+        if (n === tabs.length + 1) {
+          const tab = new Page(await page.b.openTab(), page.url);
+          tab.server = page.server;
+          tabs.push(tab);
+          await tab.b.send('Page.bringToFront');
+          tab.started = true;
+          await tab.b.navigate(tab.url);
+        }
+        page = tabs[n - 1];
+        await page.b.send('Page.bringToFront');
         continue;
       }
       if (cmd === 'expect' && a[1] === 'page') {
         // What the page itself says (its loading cover and messages), game or no game.
-        if (!started) {
-          started = true;
+        if (!page.started) {
+          page.started = true;
           await page.b.navigate(page.url);
         }
         const deadline = Date.now() + 15000;
@@ -310,11 +331,12 @@ async function run(page, lines, shotsDir) {
         continue;
       }
       // Shots, pauses and pixels are the page's, game or not yet; the rest waits for the game.
-      const pageOnly = started && (cmd === 'shot' || cmd === 'sleep' ||
-                                   (cmd === 'expect' && (a[1] === 'pixel' || a[1] === 'tab')));
-      if (!started) await start();
-      else if (!gameUp && !pageOnly) await page.firstFrame();
-      if (!pageOnly) gameUp = true;
+      const pageOnly = page.started && (cmd === 'shot' || cmd === 'sleep' || cmd === 'touch-page' ||
+                                        cmd === 'offline' ||
+                                        (cmd === 'expect' && ['pixel', 'tab', 'installable'].includes(a[1])));
+      if (!page.started) await start();
+      else if (!page.gameUp && !pageOnly) await page.firstFrame();
+      if (!pageOnly) page.gameUp = true;
       if (cmd === 'wait') {
         await page.waitFrames(Number(a[1]));
       } else if (cmd === 'tap') {
@@ -373,6 +395,29 @@ async function run(page, lines, shotsDir) {
       } else if (cmd === 'reload') {
         await page.savesStored();
         await page.load();
+      } else if (cmd === 'back') {
+        // The browser's back button, or a phone's back gesture.
+        const h = await page.b.send('Page.getNavigationHistory');
+        if (h.currentIndex < 1) throw new Error('no page to go back to');
+        await page.b.send('Page.navigateToHistoryEntry', { entryId: h.entries[h.currentIndex - 1].id });
+        await page.waitFrames(2);
+        const url = await page.b.eval('location.href');
+        if (!url.startsWith(page.url)) throw new Error('the browser left the game for ' + url);
+      } else if (cmd === 'touch-page') {
+        // A finger on the page's own button with that text.
+        const at = await page.b.eval(`(() => { const b = [...document.querySelectorAll('button')]
+          .find((e) => e.textContent.includes(${JSON.stringify(a[1])}) && e.offsetParent);
+          if (!b) return null; const r = b.getBoundingClientRect();
+          return {x: r.left + r.width / 2, y: r.top + r.height / 2}; })()`);
+        if (!at) throw new Error('no button says ' + a[1]);
+        await page.touch('touchStart', [at]);
+        await page.touch('touchEnd', []);
+        page.gameUp = false;  // the page may start the game again
+      } else if (cmd === 'offline') {
+        // The line gone: what the page still plays comes from its service worker.
+        await page.b.send('Network.enable');
+        await page.b.send('Network.emulateNetworkConditions',
+                          { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
       } else if (cmd === 'shot') {
         const r = await page.b.send('Page.captureScreenshot', { format: 'png' });
         const png = Buffer.from(r.data, 'base64');
@@ -424,6 +469,21 @@ async function expect(page, a) {
         throw new Error('tabs opened: ' + (page.b.tabs.map((t) => t.url).join(', ') || 'none'));
       await sleep(20);
     }
+  } else if (what === 'installable') {
+    // Chromium's own check that the page installs as an app (manifest, icons, worker).
+    await page.b.eval(`Promise.race([navigator.serviceWorker.ready,
+      new Promise((_, no) => setTimeout(() => no(new Error('no service worker within 30 s')), 30000))]).then(() => true)`);
+    const { installabilityErrors: errors } = await page.b.send('Page.getInstallabilityErrors');
+    if (errors.length) throw new Error('not installable: ' + errors.map((e) => e.errorId).join(', '));
+  } else if (what === 'offline-ready') {
+    // The service worker holds this build: a reload plays with no line.
+    const state = await page.b.eval(`Promise.race([navigator.serviceWorker.ready.then(async (reg) => {
+      for (let i = 0; i < 600 && reg.active.state !== 'activated'; ++i) await new Promise((r) => setTimeout(r, 50));
+      return reg.active.state; }), new Promise((ok) => setTimeout(() => ok('not registered'), 30000))])`);
+    if (state !== 'activated') throw new Error('the service worker is ' + state);
+  } else if (what === 'persisted') {
+    const on = await page.b.eval('navigator.storage.persisted()');
+    if (!on) throw new Error('the storage is not persistent');
   } else if (what === 'note') {
     const note = await page.b.eval(`document.getElementById('note').textContent`);
     if (!note.includes(a[2])) throw new Error('the note says: ' + (note || 'nothing'));
@@ -450,6 +510,36 @@ async function expect(page, a) {
   }
 }
 
+// From a cold cache on a slow phone line (1.5 Mbit/s, 150 ms latency): the time until the
+// menu is playable (its screen up, nothing waited for), and the bytes that took.
+async function slowLine(page) {
+  const b = page.b;
+  let plain = 0, sent = 0;
+  b.listeners.push((msg) => {
+    if (msg.method === 'Network.dataReceived') plain += msg.params.dataLength;
+    if (msg.method === 'Network.loadingFinished') sent += msg.params.encodedDataLength;
+  });
+  await b.send('Network.enable');
+  await b.send('Network.emulateNetworkConditions',
+               { offline: false, latency: 150, downloadThroughput: 1.5e6 / 8, uploadThroughput: 0.75e6 / 8 });
+  await b.send('Page.navigate', { url: page.url });
+  const deadline = Date.now() + 120000;
+  for (;;) {
+    const s = await b.eval(`(() => { try { return {ms: performance.now(), first: window.kgFirstFrameMs ?? null,
+      room: window.kgFirstFrameMs ? Module.ccall('kg_screen', 'string', [], []) : '',
+      cover: document.getElementById('cover').style.display !== 'none'}; } catch (e) { return {ms: 0}; } })()`);
+    if (s.room === 'rm_menu' && !s.cover) {
+      const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
+      console.log(`  menu playable after ${(s.ms / 1000).toFixed(1)} s (target ≤ 15 s) on a 1.5 Mbit/s line with ` +
+                  `150 ms latency, cold cache; first frame (the splash) after ${(s.first / 1000).toFixed(1)} s`);
+      console.log(`  first load: ${mb(plain)} (${plain} bytes), ${mb(sent)} sent gzipped (${sent} bytes)`);
+      return 0;
+    }
+    if (Date.now() > deadline) throw new Error('no playable menu within two minutes on the slow line');
+    await sleep(100);
+  }
+}
+
 async function main() {
   const o = args();
   if (!fs.existsSync(path.join(o.site, 'index.html'))) throw new Error(`no built site in ${o.site}`);
@@ -462,6 +552,9 @@ async function main() {
   try {
     const page = new Page(browser, url);
     page.server = server;
+    // What an installed app is given; the page asks for it on the player's first touch.
+    await browser.send('Browser.grantPermissions', { origin: url.replace(/\/$/, ''), permissions: ['durableStorage'] });
+    if (o.slowLine) return await slowLine(page);
     if (o.firstFrame) {
       const ms = await page.load();
       console.log(`  page load to first frame: ${Math.round(ms)} ms (headless Chromium, software WebGL)`);
