@@ -333,7 +333,7 @@ async function run(first, lines, shotsDir) {
       // Shots, pauses and pixels are the page's, game or not yet; the rest waits for the game.
       const pageOnly = page.started && (cmd === 'shot' || cmd === 'sleep' || cmd === 'touch-page' ||
                                         cmd === 'offline' ||
-                                        (cmd === 'expect' && ['pixel', 'tab', 'installable'].includes(a[1])));
+                                        (cmd === 'expect' && ['pixel', 'tab', 'installable', 'waiting', 'no-waiting'].includes(a[1])));
       if (!page.started) await start();
       else if (!page.gameUp && !pageOnly) await page.firstFrame();
       if (!pageOnly) page.gameUp = true;
@@ -481,6 +481,15 @@ async function expect(page, a) {
       for (let i = 0; i < 600 && reg.active.state !== 'activated'; ++i) await new Promise((r) => setTimeout(r, 50));
       return reg.active.state; }), new Promise((ok) => setTimeout(() => ok('not registered'), 30000))])`);
     if (state !== 'activated') throw new Error('the service worker is ' + state);
+  } else if (what === 'waiting' || what === 'no-waiting') {
+    // The game waits for art still on its way, under the page's loading bar (or no longer).
+    const deadline = Date.now() + 30000;
+    const want = what === 'waiting';
+    while ((await page.b.eval(`(() => { const c = document.getElementById('cover');
+      return c.className === 'over' && c.style.display !== 'none'; })()`)) !== want) {
+      if (Date.now() > deadline) throw new Error(want ? 'the game never waited' : 'the game still waits');
+      await sleep(20);
+    }
   } else if (what === 'persisted') {
     const on = await page.b.eval('navigator.storage.persisted()');
     if (!on) throw new Error('the storage is not persistent');
@@ -514,10 +523,12 @@ async function expect(page, a) {
 // menu is playable (its screen up, nothing waited for), and the bytes that took.
 async function slowLine(page) {
   const b = page.b;
-  let plain = 0, sent = 0;
+  // By request: the bytes the page got (plain) and those that came over the line (gzipped).
+  const plain = new Map(), sent = new Map();
   b.listeners.push((msg) => {
-    if (msg.method === 'Network.dataReceived') plain += msg.params.dataLength;
-    if (msg.method === 'Network.loadingFinished') sent += msg.params.encodedDataLength;
+    const id = msg.params?.requestId;
+    if (msg.method === 'Network.dataReceived') plain.set(id, (plain.get(id) ?? 0) + msg.params.dataLength);
+    if (msg.method === 'Network.loadingFinished') sent.set(id, msg.params.encodedDataLength);
   });
   await b.send('Network.enable');
   await b.send('Network.emulateNetworkConditions',
@@ -529,10 +540,14 @@ async function slowLine(page) {
       room: window.kgFirstFrameMs ? Module.ccall('kg_screen', 'string', [], []) : '',
       cover: document.getElementById('cover').style.display !== 'none'}; } catch (e) { return {ms: 0}; } })()`);
     if (s.room === 'rm_menu' && !s.cover) {
+      // What had arrived when the menu could be played; the rest streams on behind.
+      let got = 0, over = 0;
+      for (const [id, n] of sent) got += plain.get(id) ?? 0, over += n;
       const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
       console.log(`  menu playable after ${(s.ms / 1000).toFixed(1)} s (target ≤ 15 s) on a 1.5 Mbit/s line with ` +
                   `150 ms latency, cold cache; first frame (the splash) after ${(s.first / 1000).toFixed(1)} s`);
-      console.log(`  first load: ${mb(plain)} (${plain} bytes), ${mb(sent)} sent gzipped (${sent} bytes)`);
+      console.log(`  first load: ${mb(got)} (${got} bytes) in ${sent.size} files, ${mb(over)} over the line ` +
+                  `gzipped (${over} bytes, headers included)`);
       return 0;
     }
     if (Date.now() > deadline) throw new Error('no playable menu within two minutes on the slow line');
