@@ -9,8 +9,10 @@
 #include "selection/obj_mode.h"
 #include "selection/obj_select.h"
 #include "selection/obj_swipe.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
 #include "shell/level_table.h"
+#include "shell/palette.h"
 #include "shell/save.h"
 #include "shell/screens.h"
 
@@ -75,7 +77,7 @@ double obj_levels::text_top() const {
 void obj_levels::on_create() {
   eng::Runtime& r = rt();
   GameState& g = gs(r);
-  depth = 100;  // under the card and the buttons
+  depth = kDepthBoard;
   g.levels = 12;
   {
     store::IniFile save(save_file(r, store::kSaveFile));
@@ -178,7 +180,7 @@ void obj_levels::on_update() {
 
 void obj_levels::on_draw(eng::Draw& d) {
   d.set_font(gs(rt()).fnt_title);
-  d.set_color({255, 0, 0});
+  d.set_color(kRed);
   d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   d.text(kW / 2, yy, title());
   d.reset();

@@ -10,15 +10,13 @@
 #include "shell/game_state.h"
 #include "shell/obj_ctrlPause.h"
 #include "shell/obj_panel.h"
+#include "shell/palette.h"
 #include "shell/save.h"
 #include "shell/screens.h"
 
 namespace game {
 
 namespace {
-constexpr eng::Color kGrey{128, 128, 128};
-constexpr eng::Color kDarkRed{128, 0, 0};
-constexpr eng::Color kRed{255, 0, 0};
 constexpr int kBlinkFrames = 15;
 constexpr double kSlideStep = 10;  // pixels per frame
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include "engine/runtime.h"
 #include "shell/config.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
 #include "shell/obj_panel.h"
+#include "shell/palette.h"
 #include "shell/save.h"
 #include "shell/screens.h"
 
@@ -19,7 +21,7 @@ void room_go(eng::Runtime& rt, int screen) {
 
 void obj_fade::on_create() {
   persistent = true;
-  depth = -100000;
+  depth = kDepthFade;
 }
 
 void obj_fade::on_draw(eng::Draw& d) {
@@ -57,7 +59,7 @@ void obj_logo::on_draw(eng::Draw& d) {
   eng::Object::on_draw(d);
   const auto& s = rt().assets().sprite_info(sprite_index);
   d.set_font(rt().assets().need_font("fnt_message"));
-  d.set_color({130, 56, 21});
+  d.set_color(kBrown);
   d.set_alpha(image_alpha);
   d.set_align(eng::HAlign::Center, eng::VAlign::Top);
   d.text(x, y - s.yorigin + s.height + 8, credits().notice);

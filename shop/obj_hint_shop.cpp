@@ -4,9 +4,11 @@
 
 #include "engine/runtime.h"
 #include "persistence/ini_store.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
 #include "shell/obj_ctrlPause.h"
 #include "shell/obj_panel.h"
+#include "shell/palette.h"
 #include "shell/save.h"
 #include "shell/text_util.h"
 #include "shell/unroll_box.h"
@@ -17,7 +19,6 @@
 namespace game {
 
 namespace {
-constexpr eng::Color kBrown{130, 56, 21};
 constexpr double kRowStep = 210;
 constexpr int kShopBoxFrame = 1;  // the long scroll; the statistics box is frame 0
 
@@ -35,7 +36,7 @@ bool refill_due(std::optional<int> stored_day, int today) {
 void obj_hint_shop::on_create() {
   eng::Runtime& r = rt();
   GameState& g = gs(r);
-  depth = 10;  // under the buttons it makes
+  depth = kDepthShop;
   eng::Services& device = r.services();
   switch (device.platform_kind()) {
     case eng::PlatformKind::Android:

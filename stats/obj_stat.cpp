@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "engine/runtime.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 #include "shell/save.h"
 #include "shell/unroll_box.h"
 
 namespace game {
 
 namespace {
-constexpr eng::Color kBrown{130, 56, 21};
 constexpr double kSectionStep = 250;
 constexpr double kIconScale = 0.6;
 constexpr double kIconGap = 6;
@@ -26,7 +27,7 @@ std::string minutes_seconds(int seconds) {
 
 void obj_stat::on_create() {
   eng::Runtime& r = rt();
-  depth = -10;
+  depth = kDepthStats;
   store::IniFile save(save_file(r, store::kSaveFile));
   for (int m = 0; m < 2; ++m) {
     best_score[m] = read_record(save, "Score", m);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/runtime.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 #include "shell/panel_buttons.h"
 #include "shell/save.h"
 #include "shell/screens.h"
@@ -12,7 +14,6 @@
 namespace game {
 
 namespace {
-constexpr eng::Color kBrown{130, 56, 21};
 // The rows' longest line ("SISA WAKTU: 135 DETIK X2(BONUS 70% BENAR)") must fit the big box,
 // so the rows use a smaller face than the panel's body text, and smaller icons.
 constexpr double kIconScale = 0.75;
@@ -31,7 +32,7 @@ void switch_buttons_on(eng::Runtime& rt) {
 void obj_scoring::on_create() {
   eng::Runtime& r = rt();
   GameState& g = gs(r);
-  depth = -1005;  // over the panel, under its buttons
+  depth = kDepthPanelContent;
   benar = salah = sisa = skor = 0;
   calc = off = skipped = 0;
   alarm[0] = 2;
