@@ -10,6 +10,7 @@
 // the few of the page's own (reload, sleep, viewport, browser-flag, before-page, network,
 // expect page|note|pixel|audio|tab|video). The mouse taps; touch is a finger.
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
@@ -332,7 +333,7 @@ async function run(first, lines, shotsDir) {
       }
       // Shots, pauses and pixels are the page's, game or not yet; the rest waits for the game.
       const pageOnly = page.started && (cmd === 'shot' || cmd === 'sleep' || cmd === 'touch-page' ||
-                                        cmd === 'offline' ||
+                                        cmd === 'offline' || cmd === 'new-build' ||
                                         (cmd === 'expect' && ['pixel', 'tab', 'installable', 'waiting', 'no-waiting'].includes(a[1])));
       if (!page.started) await start();
       else if (!page.gameUp && !pageOnly) await page.firstFrame();
@@ -413,6 +414,19 @@ async function run(first, lines, shotsDir) {
         await page.touch('touchStart', [at]);
         await page.touch('touchEnd', []);
         page.gameUp = false;  // the page may start the game again
+      } else if (cmd === 'new-build') {
+        // The host now serves another build: another page and another service worker.
+        const dir = page.server.site;
+        const html = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
+        fs.writeFileSync(path.join(dir, 'index.html'),
+                         html.replace('<head>', '<head>\n<meta name="kg-test-build" content="2">'));
+        const sw = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8');
+        fs.writeFileSync(path.join(dir, 'sw.js'), sw.replace(/const kVersion = "([^"]*)"/, 'const kVersion = "$1-2"'));
+      } else if (cmd === 'restart') {
+        // The player leaves the game (its last page closes) and starts it again.
+        await page.b.navigate('about:blank');
+        await sleep(1500);
+        await page.load();
       } else if (cmd === 'offline') {
         // The line gone: what the page still plays comes from its service worker.
         await page.b.send('Network.enable');
@@ -490,6 +504,18 @@ async function expect(page, a) {
       if (Date.now() > deadline) throw new Error(want ? 'the game never waited' : 'the game still waits');
       await sleep(20);
     }
+  } else if (what === 'build') {
+    const n = await page.b.eval(`document.querySelector('meta[name=kg-test-build]')?.content ?? '1'`);
+    if (n !== a[2]) throw new Error('the page is build ' + n);
+  } else if (what === 'update-waiting') {
+    // A new build has been fetched whole and waits for the next start.
+    const state = await page.b.eval(`navigator.serviceWorker.getRegistration().then(async (reg) => {
+      for (let i = 0; i < 600 && !(reg.waiting && reg.waiting.state === 'installed'); ++i) {
+        if (i % 20 === 0) await reg.update().catch(() => {});
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      return reg.waiting ? reg.waiting.state : (reg.installing ? 'installing' : 'none'); })`);
+    if (state !== 'installed') throw new Error('the new build is ' + state);
   } else if (what === 'persisted') {
     const on = await page.b.eval('navigator.storage.persisted()');
     if (!on) throw new Error('the storage is not persistent');
@@ -558,10 +584,17 @@ async function slowLine(page) {
 async function main() {
   const o = args();
   if (!fs.existsSync(path.join(o.site, 'index.html'))) throw new Error(`no built site in ${o.site}`);
-  const server = await serve(o.site);
-  const url = `http://127.0.0.1:${server.address().port}/`;
   const lines = o.script ? fs.readFileSync(o.script, 'utf8').split('\n')
     .map((text, i) => ({ number: i + 1, text, a: split(text) })).filter((l) => l.a.length) : [];
+  // A script that serves a new build mid-way gets a copy of the site to change.
+  let site = o.site;
+  if (lines.some((l) => l.a[0] === 'new-build')) {
+    site = fs.mkdtempSync(path.join(os.tmpdir(), 'kuis-gambar-site-'));
+    fs.cpSync(o.site, site, { recursive: true });
+  }
+  const server = await serve(site);
+  server.site = site;
+  const url = `http://127.0.0.1:${server.address().port}/`;
   const flags = lines.filter((l) => l.a[0] === 'browser-flag').map((l) => l.a[1]);
   const browser = await Browser.launch({ extraArgs: flags });
   try {
@@ -587,6 +620,7 @@ async function main() {
   } finally {
     await browser.close();
     server.close();
+    if (site !== o.site) fs.rmSync(site, { recursive: true, force: true });
   }
 }
 
