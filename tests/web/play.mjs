@@ -549,36 +549,50 @@ async function expect(page, a) {
 // menu is playable (its screen up, nothing waited for), and the bytes that took.
 async function slowLine(page) {
   const b = page.b;
-  // By request: the bytes the page got (plain) and those that came over the line (gzipped).
-  const plain = new Map(), sent = new Map();
+  // By request: its address, the bytes the page got (plain) and those that came over the line.
+  const urls = new Map(), plain = new Map(), sent = new Map();
   b.listeners.push((msg) => {
     const id = msg.params?.requestId;
+    if (msg.method === 'Network.requestWillBeSent') urls.set(id, msg.params.request.url);
     if (msg.method === 'Network.dataReceived') plain.set(id, (plain.get(id) ?? 0) + msg.params.dataLength);
     if (msg.method === 'Network.loadingFinished') sent.set(id, msg.params.encodedDataLength);
   });
   await b.send('Network.enable');
   await b.send('Network.emulateNetworkConditions',
                { offline: false, latency: 150, downloadThroughput: 1.5e6 / 8, uploadThroughput: 0.75e6 / 8 });
-  await b.send('Page.navigate', { url: page.url });
-  const deadline = Date.now() + 120000;
-  for (;;) {
-    const s = await b.eval(`(() => { try { return {ms: performance.now(), first: window.kgFirstFrameMs ?? null,
-      room: window.kgFirstFrameMs ? Module.ccall('kg_screen', 'string', [], []) : '',
-      cover: document.getElementById('cover').style.display !== 'none'}; } catch (e) { return {ms: 0}; } })()`);
-    if (s.room === 'rm_menu' && !s.cover) {
-      // What had arrived when the menu could be played; the rest streams on behind.
-      let got = 0, over = 0;
-      for (const [id, n] of sent) got += plain.get(id) ?? 0, over += n;
-      const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
-      console.log(`  menu playable after ${(s.ms / 1000).toFixed(1)} s (target ≤ 15 s) on a 1.5 Mbit/s line with ` +
-                  `150 ms latency, cold cache; first frame (the splash) after ${(s.first / 1000).toFixed(1)} s`);
-      console.log(`  first load: ${mb(got)} (${got} bytes) in ${sent.size} files, ${mb(over)} over the line ` +
-                  `gzipped (${over} bytes, headers included)`);
-      return 0;
+  // Until the menu is playable (its screen up, nothing waited for): the time since navigation.
+  const menu = async () => {
+    const deadline = Date.now() + 120000;
+    for (;;) {
+      const s = await b.eval(`(() => { try { return {ms: performance.now(), first: window.kgFirstFrameMs ?? null,
+        room: window.kgFirstFrameMs ? Module.ccall('kg_screen', 'string', [], []) : '',
+        cover: document.getElementById('cover').style.display !== 'none'}; } catch (e) { return {ms: 0}; } })()`)
+        .catch(() => ({ ms: 0 }));
+      if (s.room === 'rm_menu' && !s.cover) return s;
+      if (Date.now() > deadline) throw new Error('no playable menu within two minutes on the slow line');
+      await sleep(100);
     }
-    if (Date.now() > deadline) throw new Error('no playable menu within two minutes on the slow line');
-    await sleep(100);
-  }
+  };
+  await b.send('Page.navigate', { url: page.url });
+  const s = await menu();
+  // What had arrived when the menu could be played; the rest streams on behind.
+  const needed = new Set();
+  let got = 0, over = 0;
+  for (const [id, n] of sent) got += plain.get(id) ?? 0, over += n, needed.add(urls.get(id));
+  const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
+  console.log(`  menu playable after ${(s.ms / 1000).toFixed(1)} s (target ≤ 15 s) on a 1.5 Mbit/s line with ` +
+              `150 ms latency, cold cache; first frame (the splash) after ${(s.first / 1000).toFixed(1)} s`);
+  console.log(`  first load: ${mb(got)} (${got} bytes) in ${sent.size} files, ${mb(over)} over the line ` +
+              `gzipped (${over} bytes, headers included)`);
+  // The same files again, from the browser's cache: each only asked whether it changed.
+  sent.clear();
+  await b.send('Page.navigate', { url: page.url });
+  const again = await menu();
+  let asked = 0, files = 0;
+  for (const [id, n] of sent) if (needed.has(urls.get(id))) asked += n, ++files;
+  console.log(`  a reload: menu playable after ${(again.ms / 1000).toFixed(1)} s; those files cost ` +
+              `${asked} bytes over the line (${files} files revalidated)`);
+  return 0;
 }
 
 async function main() {
