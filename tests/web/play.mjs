@@ -517,8 +517,11 @@ async function expect(page, a) {
       return reg.waiting ? reg.waiting.state : (reg.installing ? 'installing' : 'none'); })`);
     if (state !== 'installed') throw new Error('the new build is ' + state);
   } else if (what === 'persisted') {
-    const on = await page.b.eval('navigator.storage.persisted()');
-    if (!on) throw new Error('the storage is not persistent');
+    // The page asked for it (on the player's first touch) and was given it.
+    const asked = await page.b.eval(`(async () => { for (let i = 0; i < 100 && window.kgPersisted === undefined; ++i)
+      await new Promise((r) => setTimeout(r, 50)); return window.kgPersisted ?? 'never asked'; })()`);
+    if (asked !== true) throw new Error('persistent storage: ' + asked);
+    if (!(await page.b.eval('navigator.storage.persisted()'))) throw new Error('the storage is not persistent');
   } else if (what === 'note') {
     const note = await page.b.eval(`document.getElementById('note').textContent`);
     if (!note.includes(a[2])) throw new Error('the note says: ' + (note || 'nothing'));
