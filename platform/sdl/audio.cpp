@@ -31,11 +31,11 @@ MixerSound::MixerSound(const eng::Assets& assets, bool open_device)
 // Decoding every sound up front would hold back the first frame (an Ogg effect is decoded
 // whole when loaded), so each is loaded on its first play or, before that, one a turn by
 // load_next.
-bool MixerSound::load(eng::SoundId id) {
+bool MixerSound::load(eng::SoundId id, bool needed_now) {
   if (tried_[id]) return music_[id] || chunks_[id];
   const eng::SoundInfo& info = assets_.sound_info(id);
   std::string path = assets_.dir() + "/" + info.file;
-  if (asset_pending(path)) return false;  // still on its way: tried again later
+  if (asset_pending(path, needed_now)) return false;  // still on its way: tried again later
   tried_[id] = true;
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   bool loaded = false;
@@ -54,7 +54,7 @@ bool MixerSound::load(eng::SoundId id) {
 
 bool MixerSound::load_next() {
   if (!open_) return false;
-  if (waiting_music_ && load(waiting_music_->sound)) {
+  if (waiting_music_ && load(waiting_music_->sound, false)) {
     // The music asked for before its file arrived starts now, if it is still wanted.
     const eng::Voice v = *waiting_music_;
     waiting_music_.reset();
@@ -65,7 +65,7 @@ bool MixerSound::load_next() {
   while (next_ < n && tried_[next_]) ++next_;
   for (int id = next_; id < n; ++id) {
     if (tried_[id]) continue;
-    load(id);
+    load(id, false);
     if (tried_[id]) return true;  // one a turn; a sound still on its way waits
   }
   return next_ < n;

@@ -47,8 +47,9 @@ class MixerSound final : public eng::LogicalSound {
     int priority = 0;
   };
   bool is_music(eng::SoundId id) const;
-  // The sound, loaded on first use; false when it cannot be (then it stays silent).
-  bool load(eng::SoundId id);
+  // The sound, loaded on first use; false when it cannot be (then it stays silent) or, in a
+  // browser, has not arrived yet (then it is tried again; `needed_now` fetches it next).
+  bool load(eng::SoundId id, bool needed_now = true);
 
   const eng::Assets& assets_;
   bool open_ = false;

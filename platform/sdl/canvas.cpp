@@ -73,7 +73,7 @@ bool SdlCanvas::load(std::string* error) {
       continue;
     }
     std::string path = assets_.dir() + "/" + s.file;
-    if (::access(path.c_str(), R_OK) != 0 && !asset_pending(path)) {
+    if (::access(path.c_str(), R_OK) != 0 && !asset_pending(path, false)) {
       if (error) *error = path + ": cannot be read";
       return false;
     }
@@ -415,7 +415,7 @@ const SdlCanvas::Strip& SdlCanvas::strip(int id) {
 
 bool SdlCanvas::strips_arrived() {
   std::erase_if(waiting_, [this](int id) {
-    return !asset_pending(assets_.dir() + "/" + assets_.sprite_info(id).file);
+    return !asset_pending(assets_.dir() + "/" + assets_.sprite_info(id).file, false);
   });
   return waiting_.empty();
 }

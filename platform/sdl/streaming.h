@@ -6,10 +6,11 @@
 namespace sdl {
 
 #ifdef __EMSCRIPTEN__
-// Whether the page is still downloading this asset file; asking moves it up the queue.
-bool asset_pending(const std::string& path);
+// Whether the page is still downloading this asset file. Asked for a file needed now (drawn,
+// played), the page fetches it next; asked only to look ahead, the order stays.
+bool asset_pending(const std::string& path, bool needed_now = true);
 #else
-inline bool asset_pending(const std::string&) { return false; }
+inline bool asset_pending(const std::string&, bool = true) { return false; }
 #endif
 
 }  // namespace sdl

@@ -51,9 +51,9 @@ void vibrate(int ms) { emscripten_vibrate(ms); }
 
 namespace sdl {
 
-bool asset_pending(const std::string& path) {
-  return EM_ASM_INT({ return Module.assetPending ? Module.assetPending(UTF8ToString($0)) : 0; },
-                    path.c_str()) != 0;
+bool asset_pending(const std::string& path, bool needed_now) {
+  return EM_ASM_INT({ return Module.assetPending ? Module.assetPending(UTF8ToString($0), $1) : 0; },
+                    path.c_str(), needed_now ? 1 : 0) != 0;
 }
 
 }  // namespace sdl

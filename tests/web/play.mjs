@@ -504,6 +504,11 @@ async function expect(page, a) {
       if (Date.now() > deadline) throw new Error(want ? 'the game never waited' : 'the game still waits');
       await sleep(20);
     }
+  } else if (what === 'packs') {
+    // Every asset package has arrived, fetched in this order.
+    const order = await page.b.eval(`(async () => { for (let i = 0; i < 1200 && !window.kgAllArrived; ++i)
+      await new Promise((r) => setTimeout(r, 50)); return window.kgAllArrived ? window.kgPackOrder.join(' ') : 'still coming'; })()`);
+    if (order !== a.slice(2).join(' ')) throw new Error('fetched: ' + order);
   } else if (what === 'build') {
     const n = await page.b.eval(`document.querySelector('meta[name=kg-test-build]')?.content ?? '1'`);
     if (n !== a[2]) throw new Error('the page is build ' + n);
