@@ -477,7 +477,7 @@ async function expect(page, a) {
     const on = await page.probe('kg_video_showing', 'number');
     if ((on === 1) !== (what === 'video')) throw new Error(on ? 'the video card shows' : 'no video card');
   } else if (what === 'tab') {
-    const deadline = Date.now() + 5000;
+    const deadline = Date.now() + 15000;  // a busy machine opens tabs slowly
     while (!page.b.tabs.some((t) => t.url.startsWith(a[2]))) {
       if (Date.now() > deadline)
         throw new Error('tabs opened: ' + (page.b.tabs.map((t) => t.url).join(', ') || 'none'));
@@ -590,8 +590,16 @@ async function slowLine(page) {
   const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
   console.log(`  menu playable after ${(s.ms / 1000).toFixed(1)} s (target ≤ 15 s) on a 1.5 Mbit/s line with ` +
               `150 ms latency, cold cache; first frame (the splash) after ${(s.first / 1000).toFixed(1)} s`);
-  console.log(`  first load: ${mb(got)} (${got} bytes) in ${sent.size} files, ${mb(over)} over the line ` +
-              `gzipped (${over} bytes, headers included)`);
+  // The same files gzipped, for a host that has no brotli.
+  let gzipped = 0;
+  for (const url of needed) {
+    const rel = decodeURIComponent(new URL(url).pathname).replace(/^\//, '') || 'index.html';
+    const body = fs.readFileSync(path.join(page.server.site, rel));
+    const z = zlib.gzipSync(body, { level: 9 }).length;
+    gzipped += z < body.length * 0.95 ? z : body.length;
+  }
+  console.log(`  first load: ${mb(got)} (${got} bytes) in ${sent.size} files; ${mb(over)} over the line with ` +
+              `brotli (${over} bytes, headers included), ${mb(gzipped)} gzipped (${gzipped} bytes)`);
   // The same files again, from the browser's cache: each only asked whether it changed.
   sent.clear();
   await b.send('Page.navigate', { url: page.url });

@@ -1,9 +1,10 @@
 // Serves the built web game on 127.0.0.1 and prints its address:
 //   node tools/web/serve.mjs [DIR] [--port N]
-// What a good static host does: the right types, gzip for what it shrinks (the program and
-// its script), and an ETag and Last-Modified on every file, so a browser that holds a file
-// asks whether it changed and gets a few hundred bytes back when it has not. Browsers are
-// asked to check every time (no-cache), so a rebuilt game is seen at once.
+// What a good static host does: the right types, brotli (made by the build) or gzip for
+// what they shrink (the program and its script), and an ETag and Last-Modified on every
+// file, so a browser that holds a file asks whether it changed and gets a few hundred bytes
+// back when it has not. Browsers are asked to check every time (no-cache), so a rebuilt game
+// is seen at once.
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -26,8 +27,13 @@ function entry(file, stat) {
   if (old && old.key === key) return old;
   const body = fs.readFileSync(file);
   const z = zlib.gzipSync(body, { level: 9 });
+  // Brotli made by the build (tools/web/precompress.mjs), if it is of this file.
+  let br = null;
+  try {
+    if (fs.statSync(file + '.br').mtimeMs >= stat.mtimeMs) br = fs.readFileSync(file + '.br');
+  } catch { /* none */ }
   const e = {
-    key, body, gzip: z.length < body.length * 0.95 ? z : null,
+    key, body, br, gzip: z.length < body.length * 0.95 ? z : null,
     etag: '"' + crypto.createHash('sha1').update(body).digest('base64url').slice(0, 20) + '"',
     modified: stat.mtime.toUTCString(),
   };
@@ -80,9 +86,10 @@ export function serve(dir, port = 0) {
         res.writeHead(304, head).end();
         return;
       }
-      const gzip = e.gzip && /\bgzip\b/.test(req.headers['accept-encoding'] ?? '');
-      const body = gzip ? e.gzip : e.body;
-      if (gzip) head['Content-Encoding'] = 'gzip';
+      const accepts = req.headers['accept-encoding'] ?? '';
+      const coding = e.br && /\bbr\b/.test(accepts) ? 'br' : e.gzip && /\bgzip\b/.test(accepts) ? 'gzip' : null;
+      const body = coding === 'br' ? e.br : coding === 'gzip' ? e.gzip : e.body;
+      if (coding) head['Content-Encoding'] = coding;
       head['Content-Length'] = body.length;
       res.writeHead(200, head);
       if (req.method === 'HEAD') {
