@@ -15,6 +15,7 @@
 #include "shell/palette.h"
 #include "shell/save.h"
 #include "shell/screens.h"
+#include "shell/sound_priority.h"
 
 namespace game {
 
@@ -173,7 +174,7 @@ void obj_levels::on_update() {
   alpha = std::min(1.0, alpha + 0.1);
   eng::SoundId unroll = r.assets().need_sound("snd_unroll");
   if (eng::approx_eq(scale, 0.1) && s != rm_levels && !r.sound().is_playing(unroll))
-    r.sound().play(unroll, 10, false);
+    r.sound().play(unroll, kPriorityNormal, false);
   const double top = r.measure().height(gs(r).fnt_title, title());
   yy = std::min(yy + kTitleStep, top);
 }

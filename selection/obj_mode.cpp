@@ -13,6 +13,7 @@
 #include "shell/palette.h"
 #include "shell/save.h"
 #include "shell/screens.h"
+#include "shell/sound_priority.h"
 
 namespace game {
 
@@ -78,7 +79,7 @@ void CarouselCard::on_update() {
         image_index = 1;
         clicked = 1;
         on_press();
-        r.sound().play(r.assets().need_sound("snd_click"), 12, false);
+        r.sound().play(r.assets().need_sound("snd_click"), kPriorityClick, false);
       } else if (in.released() && clicked) {
         choose();
         image_index = 0;

@@ -11,6 +11,7 @@
 #include "shell/palette.h"
 #include "shell/save.h"
 #include "shell/screens.h"
+#include "shell/sound_priority.h"
 
 namespace game {
 
@@ -141,7 +142,7 @@ void obj_music::on_click() {
   write_save(r, store::kSettingFile, "Music", "Enabled", g.mscOn);
   eng::SoundId bgm = r.assets().need_sound("snd_bgm");
   if (g.mscOn) {
-    if (!r.sound().is_playing(bgm)) r.sound().play(bgm, 10, true);
+    if (!r.sound().is_playing(bgm)) r.sound().play(bgm, kPriorityNormal, true);
   } else {
     r.sound().stop(bgm);
   }

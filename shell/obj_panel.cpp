@@ -11,6 +11,7 @@
 #include "shell/panel_buttons.h"
 #include "shell/score_counter.h"
 #include "shell/screens.h"
+#include "shell/sound_priority.h"
 
 namespace game {
 
@@ -135,7 +136,7 @@ void obj_panel::on_update() {
   GameState& g = gs(r);
   if (type == 5 && eng::approx_eq(scale(), 0.1)) {
     eng::SoundId win = r.assets().need_sound("snd_win");
-    if (!r.sound().is_playing(win)) r.sound().play(win, 30, false);
+    if (!r.sound().is_playing(win)) r.sound().play(win, kPriorityWin, false);
   }
   if (out == 0) {
     if (scale() < 1 && !eng::approx_eq(scale(), 1)) {

@@ -10,6 +10,7 @@
 #include "shell/obj_panel.h"
 #include "shell/palette.h"
 #include "shell/save.h"
+#include "shell/sound_priority.h"
 #include "shell/text_util.h"
 #include "shell/unroll_box.h"
 #include "shop/ad_config.h"
@@ -83,7 +84,7 @@ void obj_hint_shop::on_game_end() { store_day(); }
 
 void obj_hint_shop::on_update() {
   eng::Runtime& r = rt();
-  if (eng::approx_eq(scale, 0.4)) r.sound().play(r.assets().need_sound("snd_unroll"), 17, false);
+  if (eng::approx_eq(scale, 0.4)) r.sound().play(r.assets().need_sound("snd_unroll"), kPriorityUnroll, false);
   if (eng::approx_ge(scale, 1) && video_ == nullptr) create_buttons();
   // The picture behind the shop's panels shows the shop once it stands complete.
   if (!captured_ready_ && video_ != nullptr && video_->enabled) {

@@ -7,6 +7,7 @@
 #include "shell/game_state.h"
 #include "shell/palette.h"
 #include "shell/save.h"
+#include "shell/sound_priority.h"
 #include "shell/unroll_box.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void obj_stat::on_create() {
 void obj_stat::on_update() {
   // The box makes its sound once, as it passes 0.4 of its length.
   if (eng::approx_eq(scale, 0.4))
-    rt().sound().play(rt().assets().need_sound("snd_unroll"), 17, false);
+    rt().sound().play(rt().assets().need_sound("snd_unroll"), kPriorityUnroll, false);
 }
 
 std::string obj_stat::line(int section, int mode, int row) const {

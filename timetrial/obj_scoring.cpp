@@ -9,6 +9,7 @@
 #include "shell/panel_buttons.h"
 #include "shell/save.h"
 #include "shell/screens.h"
+#include "shell/sound_priority.h"
 #include "timetrial/scoring_records.h"
 
 namespace game {
@@ -53,7 +54,7 @@ void obj_scoring::on_create() {
   store_run(save, mode_, RunRecord{tmp_benar, jml_, tmp_sisa, tmp_skor});
   save.close();
   eng::SoundId snd_calc = r.assets().need_sound("snd_calc");
-  r.sound().play(snd_calc, 10, true);
+  r.sound().play(snd_calc, kPriorityNormal, true);
   // Heard only while a value moves, and nothing moves before the first step.
   r.sound().pause(snd_calc);
 }
@@ -105,7 +106,7 @@ void obj_scoring::on_timer(int i) {
         calc = 0;
         if (bonus_) {
           off = 1;
-          rt().sound().play(rt().assets().need_sound("snd_correct"), 20, false);
+          rt().sound().play(rt().assets().need_sound("snd_correct"), kPriorityCorrect, false);
           alarm[4] = 6;
         } else {
           finish();

@@ -7,6 +7,7 @@
 #include "shell/depths.h"
 #include "shell/obj_backtomenu.h"
 #include "shell/palette.h"
+#include "shell/sound_priority.h"
 #include "shell/text_util.h"
 #include "tutorial/spotlight.h"
 
@@ -60,6 +61,7 @@ void LessonGuide::on_update() {
     lesson_started();
   }
   if (state == 0) return;
+  if (rt().input().pressed()) touch_spent_ = false;
   move_box();
   step_prompt();
   if (next.empty() || over_) return;
@@ -91,13 +93,14 @@ bool LessonGuide::touch_completes() const {
 void LessonGuide::complete(bool by_touch) {
   ++state;
   can_click = 0;
+  touch_spent_ = true;
   // The new step waits only once it has settled: a wait left over from the last step must not
   // complete it while its tooltip still moves.
   next = {};
   settled_ = false;
   if (by_touch) {
     const eng::SoundId click = rt().assets().need_sound("snd_click");
-    if (!rt().sound().is_playing(click)) rt().sound().play(click, 12, false);
+    if (!rt().sound().is_playing(click)) rt().sound().play(click, kPriorityClick, false);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "challenge/levels.h"
+#include "challenge/obj_key.h"
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
 #include "invariants/invariants.h"
@@ -220,6 +222,10 @@ class Runner {
       }
       return {};
     }
+    if (cmd == "tap-answer") {
+      if (!need(0, 0)) return usage("tap-answer");
+      return tap_answer();
+    }
     if (cmd == "frame") {
       if (std::string why = frame(a); !why.empty()) return why;
       d_.step();
@@ -240,6 +246,29 @@ class Runner {
 
  private:
   static std::string usage(const std::string& form) { return "usage: " + form; }
+
+  // The answer of the level on screen, as the level table holds it, tapped key by key on the
+  // on-screen keyboard; the given characters fill themselves in.
+  std::string tap_answer() {
+    eng::Runtime& rt = d_.runtime();
+    const game::LevelRecord* level = game::level_of_screen(rt.screen());
+    if (!level) return "no level on screen " + rt.screen_name();
+    for (char ch : level->answer) {
+      if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_')) continue;
+      const auto* keys = rt.first<game::obj_key>();
+      if (!keys) return "no on-screen keyboard";
+      bool found = false;
+      for (int r = 0; r < static_cast<int>(keys->key_char.size()) && !found; ++r)
+        for (int c = 0; c < static_cast<int>(keys->key_char[r].size()) && !found; ++c)
+          if (keys->key_char[r][c] == std::string(1, ch)) {
+            const eng::Rect k = keys->key_rect(r, c);
+            tap((k.left + k.right) / 2, (k.top + k.bottom) / 2, false);
+            found = true;
+          }
+      if (!found) return std::string("the keyboard has no key ") + ch;
+    }
+    return {};
+  }
 
   // The events of one frame: "down F X Y", "move F X Y", "up F", "key CODE", "keyup CODE",
   // "double" (a double tap), in any number and order. Recorded sessions replay with it.
