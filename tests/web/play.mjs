@@ -295,6 +295,15 @@ async function run(first, lines, shotsDir) {
         await page.b.send('Page.addScriptToEvaluateOnNewDocument', { source: a[1] });
         continue;
       }
+      if (cmd === 'hold') {
+        // The server keeps this file back (a download stalled on the way) until `let-go`.
+        page.server.held.add(a[1]);
+        continue;
+      }
+      if (cmd === 'let-go') {
+        page.server.letGo();
+        continue;
+      }
       if (cmd === 'network') {
         // A slower line, bytes a second, to watch the page load.
         if (page.started) throw new Error('network goes before the other commands');

@@ -50,10 +50,12 @@ function fresh(req, e) {
 }
 
 // Serves `dir` on 127.0.0.1 (any free port unless one is given); resolves to the server. Its
-// `bytesPerSecond`, when set, paces every answer like a slow line.
+// `bytesPerSecond`, when set, paces every answer like a slow line; a file named in its
+// `held` set is answered only once `letGo()` is called (a test's stalled download).
 export function serve(dir, port = 0) {
   const root = path.resolve(dir);
-  const server = http.createServer((req, res) => {
+  const waiting = [];
+  const server = http.createServer(function answer(req, res) {
     let rel;
     try {
       rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -64,6 +66,10 @@ export function serve(dir, port = 0) {
     const file = path.join(root, rel === '/' ? 'index.html' : rel);
     if (!file.startsWith(root + path.sep)) {  // nothing outside the site
       res.writeHead(403).end();
+      return;
+    }
+    if (server.held.has(path.basename(file))) {
+      waiting.push(() => answer(req, res));
       return;
     }
     fs.stat(file, (err, stat) => {
@@ -115,6 +121,11 @@ export function serve(dir, port = 0) {
       more();
     });
   });
+  server.held = new Set();
+  server.letGo = () => {
+    server.held.clear();
+    for (const go of waiting.splice(0)) go();
+  };
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => resolve(server));
