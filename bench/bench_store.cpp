@@ -12,6 +12,9 @@
 
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
+#include "shell/hint_kinds.h"
+#include "shell/level_table.h"
+#include "shell/save_layout.h"
 
 namespace {
 
@@ -21,39 +24,38 @@ struct Key {
 };
 
 std::vector<Key> full_save_keys() {
+  using namespace game::saves;
   std::vector<Key> keys;
-  auto add = [&keys](std::string section, std::string name) {
-    keys.push_back({std::move(section), std::move(name)});
+  auto add = [&keys](game::SaveSection section, std::string name) {
+    keys.push_back({std::string(section.name), std::move(name)});
   };
-  for (int n = 1; n <= 3; ++n) add("Tutorial", store::key("Challenge ", n));
-  for (int n = 1; n <= 2; ++n) add("Tutorial", store::key("Time Trial ", n));
-  add("Tutorial", "T1 SHOWN");
-  add("Tutorial", "T2 SHOWN");
-  for (int m = 1; m <= 2; ++m) add("Mode", store::key("Locked ", m));
-  const std::pair<const char*, int> categories[] = {
-      {"sport", 3}, {"tech", 5}, {"hiburan", 2}, {"science", 6}, {"umum", 9}};
-  for (const auto& [category, levels] : categories) {
-    for (int l = 1; l <= levels; ++l) add("Levels", store::key(l, " ", category));
-    add("Levels", category);
-    for (int l = 2; l <= levels + 1; ++l) add("Got Hint", store::key(l, " ", category));
-    for (int l = 2; l <= levels + 1; ++l) add("Got Hint2", store::key(l, " ", category));
+  for (int n = 1; n <= 3; ++n) add(kTutorial, lesson_open(kChallengeLessons, n));
+  for (int n = 1; n <= 2; ++n) add(kTutorial, lesson_open(kTimeTrialLessons, n));
+  add(kTutorial, std::string(kChallengeNoticeShown));
+  add(kTutorial, std::string(kTimeTrialNoticeShown));
+  for (int m = 1; m <= 2; ++m) add(kMode, mode_locked(m));
+  for (const game::CategoryInfo& c : game::kCategories) {
+    for (int l = 1; l <= c.levels; ++l) add(kLevels, level_key(l, c.key));
+    add(kLevels, levels_done(c.key));
+    for (int l = 2; l <= c.levels + 1; ++l) add(kGotHint, level_key(l, c.key));
+    for (int l = 2; l <= c.levels + 1; ++l) add(kGotHint2, level_key(l, c.key));
   }
-  add("Got Hint2", "completed 5");
-  add("Got Hint3", "100");
-  add("Got Hint3", "200");
+  add(kGotHint2, std::string(kCompletedFive));
+  add(kGotHint3, bonus_reached(100));
+  add(kGotHint3, bonus_reached(200));
   for (int m = 0; m <= 1; ++m) {
-    for (int q : {10, 20, 25}) add("Got Hint4", store::key(m, " perfect ", q));
+    for (int q : {10, 20, 25}) add(kGotHint4, perfect_run(m, q));
   }
-  for (int h = 1; h <= 4; ++h) add("Hints", store::key("Hint", h));
-  add("Last Mode", "Mode");
-  add("Last Mode", "Submode");
-  for (const char* section : {"Score", "Benar"}) {
+  for (const game::HintInfo& h : game::kHintKinds) add(kHints, std::string(h.save_key));
+  add(kLastMode, std::string(kLastModeCard));
+  add(kLastMode, std::string(kLastSubmodeCard));
+  for (const game::SaveSection& section : {kBestScore, kBestShare}) {
     for (int m = 0; m <= 1; ++m) {
-      if (section == std::string("Score")) add(section, store::key("played ", m));
-      add(section, store::key("benar ", m));
-      add(section, store::key("jumlah ", m));
-      if (m == 0) add(section, store::key("waktu ", m));
-      add(section, store::key("nilai ", m));
+      if (section.name == kBestScore.name) add(section, runs_played(m));
+      add(section, record_right(m));
+      add(section, record_questions(m));
+      if (m == 0) add(section, record_seconds(m));
+      add(section, record_score(m));
     }
   }
   return keys;
@@ -117,7 +119,7 @@ void BM_OneRewardHandler(benchmark::State& state) {
   write_full_save(dir.save_file(), full_save_keys(), 1);
   for (auto _ : state) {
     store::IniFile file(dir.save_file());
-    file.write("Hints", "Hint3", file.read("Hints", "Hint3", 0) + 1);
+    game::grant_hint(file, game::HintKind::FiftyFifty, 1);
     file.close();
   }
 }
@@ -131,7 +133,8 @@ void BM_ParseWholeSave(benchmark::State& state) {
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   for (auto _ : state) {
     const store::IniDocument doc = store::IniDocument::parse(text);
-    benchmark::DoNotOptimize(doc.find("Hints", "Hint1"));
+    benchmark::DoNotOptimize(
+        doc.find(game::saves::kHints.name, game::hint_info(game::HintKind::Normal).save_key));
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }

@@ -24,6 +24,16 @@ namespace {
 constexpr double kRowStep = 210;
 constexpr int kShopBoxFrame = 1;  // the long scroll; the statistics box is frame 0
 
+// The item button of each hint kind, in shop order.
+using MakeItem = ShopItem* (*)(eng::Runtime&, double x, double y);
+template <typename T>
+ShopItem* make_item(eng::Runtime& r, double x, double y) {
+  return r.create<T>(x, y);
+}
+constexpr MakeItem kMakeItem[] = {make_item<obj_item1>, make_item<obj_item2>, make_item<obj_item3>,
+                                  make_item<obj_item4>};
+static_assert(std::size(kMakeItem) == kHintKindCount);  // a button for every hint kind
+
 }  // namespace
 
 bool refill_due(std::optional<int> stored_day, int today) {
@@ -105,20 +115,7 @@ void obj_hint_shop::create_buttons() {
   for (int i = 0; i < kHintKindCount; ++i) {
     const double x = W / 2 - box_w / 4 + (i % 2) * box_w / 2;
     const double y = H / 3 + (i / 2) * kRowStep;
-    switch (i) {
-      case 0:
-        obj[i] = r.create<obj_item1>(x, y);
-        break;
-      case 1:
-        obj[i] = r.create<obj_item2>(x, y);
-        break;
-      case 2:
-        obj[i] = r.create<obj_item3>(x, y);
-        break;
-      default:
-        obj[i] = r.create<obj_item4>(x, y);
-        break;
-    }
+    obj[i] = kMakeItem[i](r, x, y);
   }
 }
 
