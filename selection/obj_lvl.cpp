@@ -86,7 +86,7 @@ void obj_lvl::on_click() {
 bool obj_lvl::completed() {
   eng::Runtime& r = rt();
   // Follows what is stored, reading the file again only when it has been written.
-  if (!stamp_.changed(save_file(r, saves::kTutorial.file))) return completed_;
+  if (!stamp_.changed(save_file(r, store::kSaveFile))) return completed_;
   if (lessons(r))
     completed_ = read_flag(r, saves::kTutorial, lesson_key(catg, number + 1), 0) == 1;
   else
