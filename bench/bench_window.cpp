@@ -68,6 +68,8 @@ std::shared_ptr<sdl::Backend> play(const std::string& script, const std::string&
   auto make = [&](const scenario::Setup& s) -> std::unique_ptr<scenario::Driver> {
     sdl::Options o = scenario::offscreen_options(assets, saves, s, game::allowed_urls());
     o.offscreen = offscreen;
+    // As the scenario tool runs it.
+    if (offscreen && !scenario::takes_shots(lines)) o.frame_scale = scenario::kUnseenFrameScale;
     kept = std::make_shared<sdl::Backend>(o, game::install);
     game::start(kept->runtime());
     return scenario::borrow_driver(*kept);

@@ -137,6 +137,7 @@ Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& set
 
   sdl_canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), assets_);
   sdl_canvas_->set_show_window(!o.offscreen);
+  if (o.offscreen) sdl_canvas_->set_frame_scale(o.frame_scale);
   if (!sdl_canvas_->load(&error)) fail("cannot load assets: " + error);
   fit_strips();
   saver_ = std::make_unique<eng::FrameSaver>(*sdl_canvas_);
@@ -271,7 +272,10 @@ void Backend::poll_events() {
 }
 
 void Backend::fit_strips() {
-  if (!sdl_canvas_->shows_window()) return;  // offscreen frames are read at the layout's size
+  if (!sdl_canvas_->shows_window()) {
+    sdl_canvas_->set_strip_scale(sdl_canvas_->frame_scale());
+    return;
+  }
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0 || w <= 0 || h <= 0) return;
   sdl_canvas_->set_strip_scale(std::min(static_cast<double>(w) / eng::kLayoutWidth,

@@ -29,6 +29,9 @@ struct Options {
   // No display: the dummy video driver, the software renderer, no vsync, silent. For the
   // scenario tool and the visual tests.
   bool offscreen = false;
+  // Offscreen frames at this share of the layout's size (screenshots are read back at full
+  // size); below 1 only where no frame is looked at closely.
+  double frame_scale = 1;
   bool offline = false;                   // never online
   std::vector<std::string> allowed_urls;  // the only addresses open_url will open
   std::optional<FakeDevice> fake;         // scripted day, network, ads and seed

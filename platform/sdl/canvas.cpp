@@ -39,9 +39,26 @@ bool SdlCanvas::Transform::plain() const {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const eng::Assets& assets)
     : renderer_(renderer), assets_(assets), text_(renderer, assets) {}
 
+int SdlCanvas::frame_width() const {
+  return static_cast<int>(std::lround(eng::kLayoutWidth * frame_scale_));
+}
+
+int SdlCanvas::frame_height() const {
+  return static_cast<int>(std::lround(eng::kLayoutHeight * frame_scale_));
+}
+
+void SdlCanvas::set_target(SDL_Texture* target) {
+  SDL_SetRenderTarget(renderer_, target);
+  // A new target starts at scale 1; the frame textures are drawn in layout coordinates.
+  if (target && (target == frames_[0].get() || target == frames_[1].get() ||
+                 target == overlay_.get()))
+    SDL_RenderSetScale(renderer_, static_cast<float>(frame_scale_),
+                       static_cast<float>(frame_scale_));
+}
+
 TexturePtr SdlCanvas::make_frame_texture(std::string* error) {
   TexturePtr t(SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET,
-                                 eng::kLayoutWidth, eng::kLayoutHeight));
+                                 frame_width(), frame_height()));
   if (!t) {
     if (error) *error = std::string("cannot make a frame texture: ") + SDL_GetError();
     return t;
@@ -279,7 +296,7 @@ void SdlCanvas::flush(SDL_Texture* texture, bool opaque) {
 }
 
 void SdlCanvas::begin_frame() {
-  SDL_SetRenderTarget(renderer_, show_window_ ? nullptr : frames_[drawing_].get());
+  set_target(show_window_ ? nullptr : frames_[drawing_].get());
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);  // the whole window: the letterbox bars too
   set_blend(eng::BlendMode::Normal);
@@ -300,8 +317,10 @@ void SdlCanvas::end_frame() {
 }
 
 TexturePtr SdlCanvas::render_presented() {
+  // Offscreen the copy keeps the frame's own size; drawn back, it spans the layout.
   TexturePtr t(SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET,
-                                 eng::kLayoutWidth, eng::kLayoutHeight));
+                                 show_window_ ? eng::kLayoutWidth : frame_width(),
+                                 show_window_ ? eng::kLayoutHeight : frame_height()));
   if (!t) return t;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, t.get());
@@ -316,7 +335,7 @@ TexturePtr SdlCanvas::render_presented() {
   } else {
     SDL_RenderCopy(renderer_, frames_[shown_].get(), nullptr, nullptr);
   }
-  SDL_SetRenderTarget(renderer_, previous);
+  set_target(previous);
   SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
   return t;
 }
@@ -335,8 +354,10 @@ void SdlCanvas::begin_overlay() {
     overlay_ = make_frame_texture(nullptr);
     if (overlay_) SDL_SetTextureBlendMode(overlay_.get(), SDL_BLENDMODE_NONE);
   }
-  SDL_SetRenderTarget(renderer_, overlay_ ? overlay_.get() : frames_[drawing_].get());
+  SDL_Texture* target = overlay_ ? overlay_.get() : frames_[drawing_].get();
+  SDL_SetRenderTarget(renderer_, target);
   SDL_RenderCopy(renderer_, frames_[shown_].get(), nullptr, nullptr);
+  set_target(target);
   set_blend(eng::BlendMode::Normal);
 }
 
@@ -350,8 +371,9 @@ void SdlCanvas::end_overlay() {
 }
 
 SurfacePtr SdlCanvas::read_frame() {
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, eng::kLayoutWidth, eng::kLayoutHeight, 32,
-                                              SDL_PIXELFORMAT_RGBA32));
+  const int w = show_window_ ? eng::kLayoutWidth : frame_width();
+  const int h = show_window_ ? eng::kLayoutHeight : frame_height();
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
   if (!s) return s;
   TexturePtr redrawn;
   if (show_window_) {
@@ -362,9 +384,14 @@ SurfacePtr SdlCanvas::read_frame() {
   SDL_Texture* shown = overlay_shown_ ? overlay_.get() : frames_[shown_].get();
   SDL_SetRenderTarget(renderer_, redrawn ? redrawn.get() : shown);
   int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
-  SDL_SetRenderTarget(renderer_, previous);
-  if (rc != 0) s.reset();
-  return s;
+  set_target(previous);
+  if (rc != 0) return nullptr;
+  if (w == eng::kLayoutWidth && h == eng::kLayoutHeight) return s;
+  // Frames drawn smaller than the layout are read back at its size.
+  SurfacePtr full(SDL_CreateRGBSurfaceWithFormat(0, eng::kLayoutWidth, eng::kLayoutHeight, 32,
+                                                 SDL_PIXELFORMAT_RGBA32));
+  if (!full || SDL_SoftStretchLinear(s.get(), nullptr, full.get(), nullptr) != 0) return nullptr;
+  return full;
 }
 
 void SdlCanvas::set_blend(eng::BlendMode mode) {

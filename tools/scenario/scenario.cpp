@@ -1,5 +1,6 @@
 #include "tools/scenario/scenario.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -40,6 +41,11 @@ std::optional<std::vector<std::string>> split(const std::string& line, std::stri
   }
   if (have) words.push_back(word);
   return words;
+}
+
+bool takes_shots(const std::vector<Line>& lines) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [](const Line& l) { return !l.args.empty() && l.args[0] == "shot"; });
 }
 
 bool parse(const std::string& script, std::vector<Line>* lines, std::string* error) {
