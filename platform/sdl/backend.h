@@ -15,6 +15,7 @@
 #include "platform/sdl/ad_card.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/gl_probe.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/services.h"
@@ -105,6 +106,7 @@ class Backend {
   // One frame of the card; true when it closed.
   bool step_video(const eng::InputState& in, std::uint64_t now_ms);
 
+  GlProbe gl_probe_;  // before the session: the child must start before SDL's video
   SdlSession session_;
   eng::Assets assets_;
   WindowPtr window_;
