@@ -6,6 +6,8 @@
 
 #include <SDL_image.h>
 
+#include "platform/sdl/webp_decode.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -142,16 +144,34 @@ void SdlCanvas::textures_lost() {
 bool SdlCanvas::load_strip(int id, std::string* error) {
   const eng::SpriteInfo& s = assets_.sprite_info(id);
   std::string path = assets_.dir() + "/" + s.file;
-  SurfacePtr surface(IMG_Load(path.c_str()));
-  if (!surface) {
-    if (error) *error = path + ": " + IMG_GetError();
-    return false;
+  Strip& strip = strips_[id];
+  SurfacePtr surface;
+  int full_w = 0, full_h = 0;  // the strip in layout pixels
+  // A single frame is decoded straight at the size it is shown (the backgrounds: no full-size
+  // copy at start); frames side by side are shrunk below, each into its own slot.
+  bool prescaled = false;
+  if (is_webp_file(path)) {
+    prescaled = s.frames == 1 && strip_scale_ < 1;
+    DecodedImage img = decode_webp(path, prescaled ? strip_scale_ : 1.0, error);
+    if (!img.pixels) return false;
+    surface = std::move(img.pixels);
+    full_w = img.width, full_h = img.height;
+    strip.opaque = img.opaque;
+  } else {
+    surface.reset(IMG_Load(path.c_str()));
+    if (!surface) {
+      if (error) *error = path + ": " + IMG_GetError();
+      return false;
+    }
+    full_w = surface->w, full_h = surface->h;
+    strip.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) &&
+                   SDL_HasColorKey(surface.get()) == SDL_FALSE;
   }
-  if (s.width <= 0 || s.height <= 0 || surface->w < s.frames * s.width || surface->h < s.height) {
+  if (s.width <= 0 || s.height <= 0 || full_w < s.frames * s.width || full_h < s.height) {
     if (error)
-      *error = path + ": the strip is " + std::to_string(surface->w) + "x" +
-               std::to_string(surface->h) + ", the table wants " + std::to_string(s.frames) +
-               " frames of " + std::to_string(s.width) + "x" + std::to_string(s.height);
+      *error = path + ": the strip is " + std::to_string(full_w) + "x" + std::to_string(full_h) +
+               ", the table wants " + std::to_string(s.frames) + " frames of " +
+               std::to_string(s.width) + "x" + std::to_string(s.height);
     return false;
   }
   SDL_RendererInfo info{};
@@ -160,9 +180,6 @@ bool SdlCanvas::load_strip(int id, std::string* error) {
     if (error) *error = path + ": frames taller than a texture may be";
     return false;
   }
-  Strip& strip = strips_[id];
-  strip.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) &&
-                 SDL_HasColorKey(surface.get()) == SDL_FALSE;
   // One pixel format for every strip, so the software renderer always has its fast blits.
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -193,7 +210,7 @@ bool SdlCanvas::load_strip(int id, std::string* error) {
     // shrunk into its own slot, so no frame bleeds into the next. The chunk keeps the
     // layout's size, which texture coordinates are measured in.
     SurfacePtr small;
-    if (strip_scale_ < 1) {
+    if (strip_scale_ < 1 && !prescaled) {
       const int fw = std::max(1, static_cast<int>(std::lround(s.width * strip_scale_)));
       const int th = std::max(1, static_cast<int>(std::lround(src->h * strip_scale_)));
       const int tw = std::max(fw * n, static_cast<int>(std::lround(
@@ -216,7 +233,7 @@ bool SdlCanvas::load_strip(int id, std::string* error) {
     }
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-    strip.chunks.push_back({t.get(), src->w, src->h});
+    strip.chunks.push_back({t.get(), prescaled ? full_w : src->w, prescaled ? full_h : src->h});
     strip.textures.push_back(std::move(t));
     strip.bytes += static_cast<std::size_t>(pixels->w) * pixels->h * 4;
   }

@@ -285,6 +285,14 @@ TEST_F(VisualTest, QuarterSizeFramesHoldAQuarterOfTheStripsAndReadBackAtTheLayou
   EXPECT_FALSE(pixel(s.get(), 300, 350).lit()) << "above the square's new place";
   EXPECT_FALSE(pixel(s.get(), 500, 500).lit()) << "beside it";
   backend_->canvas().free_image(shot);
+  // A one-frame WebP strip, decoded straight at that size, keeps its colours in their places.
+  auto part = frame([&](eng::Draw& d) {
+    d.sprite_ext(sprite("spr_part"), 0, 300, 700, 4, 4, 0, eng::kWhite, 1);
+  });
+  ASSERT_TRUE(part);
+  EXPECT_EQ(backend_->sdl_canvas().strip_bytes(), 20u * 5 * 4 + 10 * 5 * 4);
+  expect_near(pixel(part.get(), 340, 740), {255, 0, 0}, 8, "left half");
+  expect_near(pixel(part.get(), 420, 740), {0, 0, 255}, 8, "right half");
 }
 
 TEST_F(VisualTest, TextPixelsStayInsideTheMeasuredBox) {
