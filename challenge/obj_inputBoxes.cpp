@@ -3,14 +3,13 @@
 #include "challenge/obj_key.h"
 #include "challenge/obj_questBox.h"
 #include "engine/runtime.h"
+#include "shell/palette.h"
 #include "shell/text_util.h"
 
 namespace game {
 
 namespace {
 constexpr int kRepeatDelay = 15;
-constexpr eng::Color kRevealed{159, 255, 128};
-constexpr eng::Color kGiven{181, 181, 181};
 const std::string kNoAnswer;
 
 char key_char(int code) {

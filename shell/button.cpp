@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime.h"
+#include "shell/sound_priority.h"
 #include "shell/tooltip.h"
 
 namespace game {
@@ -14,7 +15,7 @@ bool obj_buttonMenu::pointer_on() const {
 
 void obj_buttonMenu::play_click() {
   if (silent) return;
-  rt().sound().play(rt().assets().need_sound("snd_click"), 12, false);
+  rt().sound().play(rt().assets().need_sound("snd_click"), kPriorityClick, false);
 }
 
 void obj_buttonMenu::on_update() {

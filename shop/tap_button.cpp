@@ -4,12 +4,12 @@
 
 #include "engine/runtime.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 
 namespace game {
 
 namespace {
 constexpr int kBlinkFrames = 10;
-constexpr eng::Color kRed{255, 0, 0};
 }  // namespace
 
 void TapButton::on_create() {
