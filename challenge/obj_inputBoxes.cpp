@@ -58,10 +58,15 @@ void obj_inputBoxes::key_went_down(int code) {
 }
 
 void obj_inputBoxes::on_update() {
-  const auto& in = rt().input();
-  // Answers are plain ASCII (the level table checks it), so capitals need no conversion.
+  take_keys();
+  // Last, so that what this frame typed and filled is in capitals before the check (which
+  // runs after the row) judges it. Answers are plain ASCII (the level table checks it).
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+void obj_inputBoxes::take_keys() {
+  const auto& in = rt().input();
   if (in.key_released.any()) {
     holdKey = 0;
     alarm[0] = -1;

@@ -24,6 +24,8 @@ void obj_buttonMenu::on_update() {
     clicked = 0;
     return;
   }
+  // Switched on again while no touch is held: nothing would lift the greyed frame otherwise.
+  if (image_index == 3 && !rt().input().held()) image_index = idle_frame;
   bool on = pointer_on();
   switch (style) {
     case PressStyle::Grow: grow_press(on); break;

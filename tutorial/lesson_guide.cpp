@@ -61,6 +61,7 @@ void LessonGuide::on_update() {
     lesson_started();
   }
   if (state == 0) return;
+  if (rt().input().pressed()) touch_spent_ = false;
   move_box();
   step_prompt();
   if (next.empty() || over_) return;
@@ -92,6 +93,7 @@ bool LessonGuide::touch_completes() const {
 void LessonGuide::complete(bool by_touch) {
   ++state;
   can_click = 0;
+  touch_spent_ = true;
   // The new step waits only once it has settled: a wait left over from the last step must not
   // complete it while its tooltip still moves.
   next = {};

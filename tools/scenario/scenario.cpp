@@ -1,9 +1,13 @@
 #include "tools/scenario/scenario.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
+#include "challenge/levels.h"
+#include "challenge/obj_key.h"
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
 #include "invariants/invariants.h"
@@ -42,6 +46,27 @@ std::optional<std::vector<std::string>> split(const std::string& line, std::stri
   return words;
 }
 
+std::string quoted_line(std::string_view text, std::size_t limit) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    // One character: a control byte as \xNN, else the byte with the rest of its UTF-8 sequence.
+    std::size_t n = 1;
+    while (c >= 0xC0 && i + n < text.size() && n < 4 &&
+           (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+      ++n;
+    char hex[5] = {};
+    if (c < 0x20 || c == 0x7F) std::snprintf(hex, sizeof hex, "\\x%02X", c);
+    const std::string_view shown = hex[0] != 0 ? std::string_view(hex) : text.substr(i, n);
+    if (out.size() + shown.size() > limit) break;
+    out += shown;
+    i += n;
+  }
+  if (i < text.size()) out += "\xE2\x80\xA6";  // an ellipsis says that the rest was cut
+  return out;
+}
+
 bool parse(const std::string& script, std::vector<Line>* lines, std::string* error) {
   std::istringstream in(script);
   std::string text;
@@ -51,7 +76,7 @@ bool parse(const std::string& script, std::vector<Line>* lines, std::string* err
     std::string why;
     auto words = split(text, &why);
     if (!words) {
-      if (error) *error = "line " + std::to_string(number) + ": " + text + "\n  " + why;
+      if (error) *error = "line " + std::to_string(number) + ": " + quoted_line(text) + "\n  " + why;
       return false;
     }
     if (words->empty()) continue;
@@ -220,6 +245,10 @@ class Runner {
       }
       return {};
     }
+    if (cmd == "tap-answer") {
+      if (!need(0, 0)) return usage("tap-answer");
+      return tap_answer();
+    }
     if (cmd == "frame") {
       if (std::string why = frame(a); !why.empty()) return why;
       d_.step();
@@ -240,6 +269,29 @@ class Runner {
 
  private:
   static std::string usage(const std::string& form) { return "usage: " + form; }
+
+  // The answer of the level on screen, as the level table holds it, tapped key by key on the
+  // on-screen keyboard; the given characters fill themselves in.
+  std::string tap_answer() {
+    eng::Runtime& rt = d_.runtime();
+    const game::LevelRecord* level = game::level_of_screen(rt.screen());
+    if (!level) return "no level on screen " + rt.screen_name();
+    for (char ch : level->answer) {
+      if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_')) continue;
+      const auto* keys = rt.first<game::obj_key>();
+      if (!keys) return "no on-screen keyboard";
+      bool found = false;
+      for (int r = 0; r < static_cast<int>(keys->key_char.size()) && !found; ++r)
+        for (int c = 0; c < static_cast<int>(keys->key_char[r].size()) && !found; ++c)
+          if (keys->key_char[r][c] == std::string(1, ch)) {
+            const eng::Rect k = keys->key_rect(r, c);
+            tap((k.left + k.right) / 2, (k.top + k.bottom) / 2, false);
+            found = true;
+          }
+      if (!found) return std::string("the keyboard has no key ") + ch;
+    }
+    return {};
+  }
 
   // The events of one frame: "down F X Y", "move F X Y", "up F", "key CODE", "keyup CODE",
   // "double" (a double tap), in any number and order. Recorded sessions replay with it.
@@ -506,7 +558,8 @@ Result run(const std::vector<Line>& lines, const std::string& save_dir,
   for (const Line& l : lines) {
     std::string why = session.exec(l);
     if (!why.empty())
-      return Result{false, "line " + std::to_string(l.number) + ": " + l.text + "\n  " + why};
+      return Result{false, "line " + std::to_string(l.number) + ": " + quoted_line(l.text) +
+                               "\n  " + quoted_line(why, 400)};
   }
   return {};
 }
