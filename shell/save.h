@@ -24,6 +24,10 @@ inline void write_save(eng::Runtime& rt, std::string_view file, std::string_view
                        std::string_view key, double value) {
   store::write_value(save_file(rt, file), section, key, value);
 }
+// An owned hint count as play uses it: a damaged file's negative count is none. Boards show
+// what a level or run would use.
+inline int owned_hints(int stored) { return stored < 0 ? 0 : stored; }
+
 // A 0/1 flag: anything else read from a damaged file counts as the default.
 inline int read_flag(eng::Runtime& rt, std::string_view file, std::string_view section,
                      std::string_view key, int def) {
