@@ -13,8 +13,8 @@ namespace game {
 namespace {
 constexpr eng::Color kBrown{130, 56, 21};
 
-// Smaller than the tooltip's own text, so it fits under it in the smallest box.
-constexpr std::string_view kPromptFont = "fnt_small";
+// Smaller than the lesson tooltip's own text, so it fits under it in the smallest box.
+constexpr std::string_view kPromptFont = "fnt_prompt";
 
 bool is_touch_wait(std::string_view kind) { return kind == "text" || kind == "close"; }
 
