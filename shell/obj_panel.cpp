@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 
 #include "engine/runtime.h"
 #include "engine/text.h"
@@ -23,6 +24,8 @@ constexpr eng::Color kDarkRed{128, 0, 0};
 const double obj_panel::kTextTop = 46;
 const double obj_panel::kDetailMargin = 40;
 const double obj_panel::kPictureScale = 0.75;
+const double obj_panel::kBoxMargin = 20;
+const double obj_panel::kTextMargin = 36;
 
 obj_panel* message_box(eng::Runtime& rt, const std::string& text, int type, int yes_action,
                        int no_action, const std::string& info, int mode) {
@@ -59,7 +62,7 @@ void obj_panel::fit() {
   MessageLayout& l = layout_;
   eng::FontId message = a.need_font("fnt_message"), fact = a.need_font("fnt_fact");
   l.source = text;
-  l.text = eng::scr_wrap(m, message, text, W - 36);
+  l.text = eng::scr_wrap(m, message, text, W - 2 * kTextMargin);
   double y = kTextTop + m.height(message, l.text);
   if (!detail_.empty()) {
     l.detail = eng::scr_wrap(m, fact, detail_, W - 2 * kDetailMargin);
@@ -73,8 +76,10 @@ void obj_panel::fit() {
   }
   // Room under the body for the row of Yes and No (grown to full size), or a plain margin.
   l.needed = y + (type == 2 ? 54 + 60 + 12 : 40);
-  static constexpr const char* kFrames[] = {"spr_panel_small", "spr_panel_medium", "spr_panel"};
-  for (const char* name : kFrames) {
+  static constexpr const char* kFrames[] = {"spr_panel_tiny", "spr_panel_small", "spr_panel_medium",
+                                            "spr_panel"};
+  // A question's buttons want a panel of some height, however short its text.
+  for (const char* name : std::span(kFrames).subspan(type == 2 ? 1 : 0)) {
     sprite_index = a.need_sprite(name);
     if (l.needed <= a.sprite_info(sprite_index).height) break;
   }

@@ -38,6 +38,8 @@ class obj_panel : public eng::Object {
 
  private:
   static const double kTextTop, kDetailMargin, kPictureScale;
+  static const double kBoxMargin;   // the body's margin inside the big box
+  static const double kTextMargin;  // a message's margin from the panel's sides
   void create_buttons();
   void step_blink();
   void draw_type8(eng::Draw& d, double top);

@@ -43,7 +43,7 @@ void obj_panel::draw_fun_fact(eng::Draw& d, double top) {
   d.set_font(a.need_font("fnt_fact"));
   d.set_color(kBrown);
   d.set_align(eng::HAlign::Left, eng::VAlign::Top);
-  d.text(x - bw / 2 + 6, top + 120, body_wrap_.wrap(d, text, width() - 36));
+  d.text(x - bw / 2 + kBoxMargin, top + 120, body_wrap_.wrap(d, text, bw - 2 * kBoxMargin));
 }
 
 void obj_panel::draw_message(eng::Draw& d, double top) {
@@ -87,7 +87,7 @@ void obj_panel::draw_type9(eng::Draw& d, double top) {
     d.set_alpha(1);
   }
   d.set_align(eng::HAlign::Left, eng::VAlign::Top);
-  d.text(x - bw / 2 + 6, top + 100, body_wrap_.wrap(d, text, width() - 36));
+  d.text(x - bw / 2 + kBoxMargin, top + 100, body_wrap_.wrap(d, text, bw - 2 * kBoxMargin));
 }
 
 void obj_panel::draw_type8(eng::Draw& d, double top) {

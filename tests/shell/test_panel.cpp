@@ -343,8 +343,9 @@ struct Sized {
 // where they always do relative to that frame's edges; the help's text fills the large one.
 TEST(Panel, MessagesTakeTheSmallestFrameThatHoldsThem) {
   const Sized cases[] = {
-      {"KOIN TIDAK CUKUP!", 1, -1, "spr_panel_small"},
-      {"KAMU MENDAPATKAN 1 BUAH ITEM!", 1, -1, "spr_panel_small"},
+      {"KOIN TIDAK CUKUP!", 1, -1, "spr_panel_tiny"},
+      {"KAMU MENDAPATKAN 1 BUAH ITEM!", 1, -1, "spr_panel_tiny"},
+      {"Satu#Dua#Tiga#Empat", 1, -1, "spr_panel_small"},
       {"YAKIN INGIN KELUAR?", 2, -1, "spr_panel_small"},
       {"YAKIN INGIN KEMBALI KE MENU PILIHAN? PROGRESS TUTORIAL TIDAK AKAN DISIMPAN DAN "
        "DIULANG!",
@@ -374,7 +375,7 @@ TEST(Panel, MessagesTakeTheSmallestFrameThatHoldsThem) {
       // The body ends above the buttons, grown to their full size.
       const auto& a = h.rt().assets();
       eng::FontId font = a.need_font("fnt_message");
-      const std::string shown = eng::scr_wrap(h.rt().measure(), font, c.text, W - 36);
+      const std::string shown = eng::scr_wrap(h.rt().measure(), font, c.text, W - 72);
       EXPECT_LT(p->y - H / 2 + 46 + h.rt().measure().height(font, shown),
                 yes->y - a.sprite_info(yes->sprite_index).height / 2) << c.text;
     }
