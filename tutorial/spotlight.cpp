@@ -96,19 +96,21 @@ eng::Rect whole(const eng::Rect& r) {
   return {std::round(r.left), std::round(r.top), std::round(r.right), std::round(r.bottom)};
 }
 
-// The dim around one lit part, inside its feathered box `e`: rings one pixel wide, darker
-// outward, then full dim in the box's corners beyond the outermost ring.
+// The dim around one lit part, inside its feathered box `e`: rings two pixels wide (one where
+// the edge is narrow), darker outward, then full dim in the box's corners beyond the last ring.
 void draw_soft_edge(eng::Draw& d, const eng::Rect& lit, const eng::Rect& e, int feather) {
   const double radius = spot_radius(lit);
-  for (int j = 1; j <= feather; ++j) {
-    const eng::Rect ring = grown(lit, j);
-    d.set_alpha(kDimAlpha * (j - 0.5) / feather);
-    d.round_rect(ring.left, ring.top, ring.right - 1, ring.bottom - 1, radius + j, true);
+  const int step = feather >= 4 ? 2 : 1, rings = feather / step;
+  for (int j = 1; j <= rings; ++j) {
+    const eng::Rect ring = grown(lit, j * step);
+    d.set_alpha(kDimAlpha * (j - 0.5) / rings);
+    d.round_rect(ring.left, ring.top, ring.right - 1, ring.bottom - 1, radius + j * step, true,
+                 step);
   }
   d.set_alpha(kDimAlpha);
   const double rad = std::min(radius + feather,
                               std::min(e.right - e.left, e.bottom - e.top) / 2);
-  constexpr int kSegments = 24;  // per quarter circle
+  constexpr int kSegments = 12;  // per quarter circle
   const double cx[4] = {e.right - rad, e.right - rad, e.left + rad, e.left + rad};
   const double cy[4] = {e.top + rad, e.bottom - rad, e.bottom - rad, e.top + rad};
   const double px[4] = {e.right, e.right, e.left, e.left};
@@ -138,7 +140,8 @@ void draw_dim(eng::Draw& d, std::span<const eng::Rect> areas, std::span<const en
     double room = kSpotFeather;
     for (std::size_t k = 0; k < n; ++k)
       if (k != i) room = std::min(room, std::floor(gap(part, whole(lit[k])) / 2));
-    const int f = static_cast<int>(room);
+    int f = static_cast<int>(room);
+    if (f >= 4) f -= f % 2;  // whole rings of two pixels
     const eng::Rect e = grown(part, f);
     // Past the screen's edges the soft edge is simply not seen.
     const eng::Rect seen{std::max(e.left, 0.0), std::max(e.top, 0.0),

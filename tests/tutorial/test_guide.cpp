@@ -180,8 +180,8 @@ TEST(Guide, TheSpotlightExactlyUndoesTheDim) {
     EXPECT_GE(s->alpha, last_alpha);
     last_alpha = s->alpha;
   }
-  EXPECT_EQ(rings, 2 * game::kSpotFeather);
-  EXPECT_EQ(rings_round, game::kSpotFeather);  // the back button's
+  EXPECT_EQ(rings, game::kSpotFeather);           // two pixels each, for both parts
+  EXPECT_EQ(rings_round, game::kSpotFeather / 2);  // the back button's
 }
 
 TEST(Spotlight, SubtractsHolesIntoDisjointRectangles) {
