@@ -11,7 +11,7 @@
 #include "app/folders.h"
 #include "app/options.h"
 #include "game/game.h"
-#include "game/links.h"
+#include "shell/links.h"
 #include "platform/sdl/backend.h"
 #include "platform/sdl/main_entry.h"
 #include "tools/scenario/drivers.h"

@@ -26,7 +26,7 @@ void screen_frame(benchmark::State& state, const char* screen,
   // Time Stopper and 50:50 owned, for the question that uses them.
   std::ofstream(dir + "/game_save.ini") << "[Hints]\nHint3=3\nHint4=3\n";
   {
-    headless::Options o{KG_ASSET_DIR, dir, 11, 1, true, headless::AdsState::Ready};
+    headless::Options o{KG_ASSET_DIR, dir, 11, 1, true, eng::FakeVideo::Ready};
     headless::Backend b(o, game::install);
     game::start(b.runtime(), b.runtime().screen_index(screen));
     game::gs(b.runtime()).category = "umum";  // the level board of the largest category

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "game/links.h"
+#include "shell/links.h"
 #include "platform/sdl/backend.h"
 #include "tools/scenario/drivers.h"
 #include "tools/scenario/scenario.h"

@@ -128,7 +128,7 @@ const std::vector<LevelRecord>& level_table() {
 }
 
 const LevelRecord* level_of_screen(int screen) {
-  if (screen != rm_t1_1 && screen != rm_t1_2 && screen < rm_l18) return nullptr;
+  if (screen != rm_t1_1 && screen != rm_t1_2 && !is_level_screen(screen)) return nullptr;
   for (const auto& r : level_table())
     if (r.screen == screen) return &r;
   return nullptr;

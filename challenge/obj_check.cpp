@@ -11,6 +11,7 @@
 #include "shell/game_state.h"
 #include "shell/obj_panel.h"
 #include "shell/save.h"
+#include "shell/sound_priority.h"
 #include "shell/text_util.h"
 
 namespace game {
@@ -39,7 +40,7 @@ void obj_check::judge() {
   if (box == nullptr || row == nullptr) return;
   if (row->text != upper(box->correct_answer)) {
     const eng::SoundId buzz = r.assets().need_sound("snd_buzzer");
-    if (!r.sound().is_playing(buzz)) r.sound().play(buzz, 10, false);
+    if (!r.sound().is_playing(buzz)) r.sound().play(buzz, kPriorityNormal, false);
     box->alph = 2;
     return;
   }

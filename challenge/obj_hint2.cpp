@@ -3,6 +3,7 @@
 #include "challenge/obj_questBox.h"
 #include "engine/runtime.h"
 #include "shell/save.h"
+#include "shell/sound_priority.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ bool obj_hint2::use_hint() {
   eng::Runtime& r = rt();
   auto* box = r.first<obj_questBox>();
   if (box == nullptr || !usable(*box)) return false;
-  r.sound().play(r.assets().need_sound("snd_scroll"), 10, false);
+  r.sound().play(r.assets().need_sound("snd_scroll"), kPriorityNormal, false);
   --box->hint2;
   box->quest_show = 1;
   write_save(r, store::kSaveFile, "Hints", "Hint2", box->hint2);

@@ -3,14 +3,13 @@
 #include "challenge/obj_key.h"
 #include "challenge/obj_questBox.h"
 #include "engine/runtime.h"
+#include "shell/palette.h"
 #include "shell/text_util.h"
 
 namespace game {
 
 namespace {
 constexpr int kRepeatDelay = 15;
-constexpr eng::Color kRevealed{159, 255, 128};
-constexpr eng::Color kGiven{181, 181, 181};
 const std::string kNoAnswer;
 
 char key_char(int code) {
@@ -59,10 +58,15 @@ void obj_inputBoxes::key_went_down(int code) {
 }
 
 void obj_inputBoxes::on_update() {
-  const auto& in = rt().input();
-  // Answers are plain ASCII (the level table checks it), so capitals need no conversion.
+  take_keys();
+  // Last, so that what this frame typed and filled is in capitals before the check (which
+  // runs after the row) judges it. Answers are plain ASCII (the level table checks it).
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+void obj_inputBoxes::take_keys() {
+  const auto& in = rt().input();
   if (in.key_released.any()) {
     holdKey = 0;
     alarm[0] = -1;

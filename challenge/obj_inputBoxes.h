@@ -37,6 +37,8 @@ class obj_inputBoxes : public eng::Object {
   int length = 0, lastLength = 1;  // let the normal hint act at most once a frame
 
  private:
+  // The hardware keys of this frame: typing, Delete and the held key's repeat.
+  void take_keys();
   void key_went_down(int code);
   int held_code_ = -1;  // the hardware key that went down last
 };

@@ -2,6 +2,7 @@
 
 #include "challenge/obj_inputBoxes.h"
 #include "engine/runtime.h"
+#include "shell/sound_priority.h"
 
 namespace game {
 
@@ -47,7 +48,7 @@ void obj_key::press(int r, int c) {
   }
   rt_.services().haptic(kHaptic);
   const eng::SoundId s = rt_.assets().need_sound("snd_keypress");
-  if (!rt_.sound().is_playing(s)) rt_.sound().play(s, 10, false);
+  if (!rt_.sound().is_playing(s)) rt_.sound().play(s, kPriorityNormal, false);
 }
 
 void obj_key::on_update() {

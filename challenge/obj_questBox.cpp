@@ -14,6 +14,7 @@
 #include "shell/obj_backtomenu.h"
 #include "shell/obj_panel.h"
 #include "shell/save.h"
+#include "shell/sound_priority.h"
 
 namespace game {
 
@@ -112,7 +113,7 @@ void obj_questBox::on_timer(int i) {
   if (i != 0) return;
   eng::Runtime& r = rt();
   if (gs(r).mscOn == 1 && !r.sound().is_playing(play_music(r)))
-    r.sound().play(play_music(r), 10, true);
+    r.sound().play(play_music(r), kPriorityNormal, true);
 }
 
 void obj_questBox::on_screen_end() { rt().sound().stop(play_music(rt())); }

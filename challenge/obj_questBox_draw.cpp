@@ -10,14 +10,12 @@
 #include "engine/runtime.h"
 #include "shell/game_state.h"
 #include "shell/hint_labels.h"
+#include "shell/palette.h"
 #include "shell/screens.h"
 
 namespace game {
 
 namespace {
-constexpr eng::Color kRed{255, 0, 0};
-constexpr eng::Color kOrange{255, 160, 64};
-constexpr eng::Color kDarkRed{128, 0, 0};
 constexpr double kTitleGap = 40;  // from the box's top edge to the title's centre
 }  // namespace
 

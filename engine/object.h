@@ -25,6 +25,9 @@ class Object {
   // Type identity by the game's names; is_a covers base types too (see KG_OBJECT).
   virtual std::string_view type_name() const { return "object"; }
   virtual bool is_a(std::string_view name) const { return name == "object"; }
+  // Whether the object keeps running while a panel holds the screen (see KG_RUNS_WHILE_PAUSED);
+  // derived types inherit it.
+  virtual bool runs_while_paused() const { return false; }
 
   // Handlers, in the order of a frame (see Runtime::step).
   virtual void on_create() {}
@@ -79,3 +82,8 @@ class Object {
   static constexpr std::string_view kTypeName = #NAME;                             \
   std::string_view type_name() const override { return kTypeName; }                \
   bool is_a(std::string_view n) const override { return n == kTypeName || BASE::is_a(n); }
+
+// Inside a type's declaration: it and its derived types run while a panel holds the screen.
+#define KG_RUNS_WHILE_PAUSED \
+ public:                     \
+  bool runs_while_paused() const override { return true; }

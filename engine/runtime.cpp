@@ -171,4 +171,19 @@ void Runtime::step(const InputState& input, bool present) {
   if (next_screen_ >= 0) change_screen(next_screen_);
 }
 
+bool object_centre(const Runtime& rt, std::string_view type, int nth, double* x, double* y) {
+  const Object* o = rt.first_named(type, nth);
+  if (!o) return false;
+  *x = o->x;
+  *y = o->y;
+  if (o->sprite_index != kNone) {
+    const auto& s = rt.assets().sprite_info(o->sprite_index);
+    double cx = (s.bbox.left + s.bbox.right + 1) / 2 - s.xorigin;
+    double cy = (s.bbox.top + s.bbox.bottom + 1) / 2 - s.yorigin;
+    *x += cx * o->image_xscale;
+    *y += cy * o->image_yscale;
+  }
+  return true;
+}
+
 }  // namespace eng

@@ -190,4 +190,8 @@ class Runtime {
   long frame_ = 0;
 };
 
+// Where a tap on the nth live object of `type` lands: the centre of its drawn sprite box, which
+// differs from its x, y when the sprite's origin is off-centre. False when there is none.
+bool object_centre(const Runtime& rt, std::string_view type, int nth, double* x, double* y);
+
 }  // namespace eng

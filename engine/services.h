@@ -12,6 +12,11 @@ struct AsyncEvent {
   AsyncKind kind;
 };
 
+// What a stand-in device's rewarded videos do, on either backend: watched to the end, none to
+// be had, closed early, or shown on the desktop's video card for the player to watch or close
+// (with no window there is no card, and the video is watched at once).
+enum class FakeVideo { Ready, None, Skip, Card };
+
 class Services {
  public:
   virtual ~Services() = default;

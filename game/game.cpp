@@ -1,6 +1,13 @@
 #include "game/game.h"
 
-#include "game/places.h"
+#include "challenge/places.h"
+#include "game/ranks.h"
+#include "selection/places.h"
+#include "shell/places.h"
+#include "shop/places.h"
+#include "stats/places.h"
+#include "timetrial/places.h"
+#include "tutorial/places.h"
 #include "shell/game_state.h"
 #include "shell/screens.h"
 

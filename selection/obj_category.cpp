@@ -6,6 +6,7 @@
 #include "shell/game_state.h"
 #include "shell/level_table.h"
 #include "shell/screens.h"
+#include "shell/sound_priority.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void obj_category::on_update() {
   // It reacts while it grows in, with the grow press of every button.
   if (contains(in.touch_x(), in.touch_y())) {
     if (in.pressed() || (in.held() && pressed_look)) {
-      if (in.pressed()) r.sound().play(r.assets().need_sound("snd_click"), 12, false);
+      if (in.pressed()) r.sound().play(r.assets().need_sound("snd_click"), kPriorityClick, false);
       pressed_look = 1;
       clicked = 1;
     } else if (in.released() && clicked) {

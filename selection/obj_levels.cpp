@@ -9,10 +9,13 @@
 #include "selection/obj_mode.h"
 #include "selection/obj_select.h"
 #include "selection/obj_swipe.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
 #include "shell/level_table.h"
+#include "shell/palette.h"
 #include "shell/save.h"
 #include "shell/screens.h"
+#include "shell/sound_priority.h"
 
 namespace game {
 
@@ -75,7 +78,7 @@ double obj_levels::text_top() const {
 void obj_levels::on_create() {
   eng::Runtime& r = rt();
   GameState& g = gs(r);
-  depth = 100;  // under the card and the buttons
+  depth = kDepthBoard;
   g.levels = 12;
   {
     store::IniFile save(save_file(r, store::kSaveFile));
@@ -171,14 +174,14 @@ void obj_levels::on_update() {
   alpha = std::min(1.0, alpha + 0.1);
   eng::SoundId unroll = r.assets().need_sound("snd_unroll");
   if (eng::approx_eq(scale, 0.1) && s != rm_levels && !r.sound().is_playing(unroll))
-    r.sound().play(unroll, 10, false);
+    r.sound().play(unroll, kPriorityNormal, false);
   const double top = r.measure().height(gs(r).fnt_title, title());
   yy = std::min(yy + kTitleStep, top);
 }
 
 void obj_levels::on_draw(eng::Draw& d) {
   d.set_font(gs(rt()).fnt_title);
-  d.set_color({255, 0, 0});
+  d.set_color(kRed);
   d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   d.text(kW / 2, yy, title());
   d.reset();

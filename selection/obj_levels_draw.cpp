@@ -6,13 +6,13 @@
 #include "selection/obj_levels.h"
 #include "selection/obj_mode.h"
 #include "shell/level_table.h"
+#include "shell/palette.h"
 #include "shell/screens.h"
 
 namespace game {
 
 namespace {
 constexpr double kW = eng::kLayoutWidth;
-constexpr eng::Color kRed{255, 0, 0};
 
 struct Sprite {
   eng::SpriteId id;

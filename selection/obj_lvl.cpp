@@ -8,13 +8,13 @@
 #include "selection/obj_levels.h"
 #include "shell/game_state.h"
 #include "shell/level_table.h"
+#include "shell/palette.h"
 #include "shell/save.h"
 #include "shell/screens.h"
 
 namespace game {
 
 namespace {
-constexpr eng::Color kGrey{128, 128, 128};
 constexpr double kMarkScale = 0.3;
 constexpr double kSoonDrop = 0.6;  // of the image's half height, as drawn
 

@@ -10,15 +10,14 @@
 #include "shell/game_state.h"
 #include "shell/obj_ctrlPause.h"
 #include "shell/obj_panel.h"
+#include "shell/palette.h"
 #include "shell/save.h"
 #include "shell/screens.h"
+#include "shell/sound_priority.h"
 
 namespace game {
 
 namespace {
-constexpr eng::Color kGrey{128, 128, 128};
-constexpr eng::Color kDarkRed{128, 0, 0};
-constexpr eng::Color kRed{255, 0, 0};
 constexpr int kBlinkFrames = 15;
 constexpr double kSlideStep = 10;  // pixels per frame
 }  // namespace
@@ -80,7 +79,7 @@ void CarouselCard::on_update() {
         image_index = 1;
         clicked = 1;
         on_press();
-        r.sound().play(r.assets().need_sound("snd_click"), 12, false);
+        r.sound().play(r.assets().need_sound("snd_click"), kPriorityClick, false);
       } else if (in.released() && clicked) {
         choose();
         image_index = 0;

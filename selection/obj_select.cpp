@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "selection/obj_mode.h"
+#include "shell/sound_priority.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ void obj_select::on_update() {
     clicked = 0;
     image_index = index;
     eng::SoundId swipe = r.assets().need_sound("snd_swipe");
-    if (!r.sound().is_playing(swipe)) r.sound().play(swipe, 12, false);
+    if (!r.sound().is_playing(swipe)) r.sound().play(swipe, kPriorityClick, false);
   }
 }
 

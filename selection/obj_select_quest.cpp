@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
 #include "shell/screens.h"
 
@@ -18,7 +19,7 @@ void obj_select_quest::on_create() {
   sprite_index = rt().assets().need_sprite("spr_level");
   set_size = kRest;
   set_scale(kRest);
-  depth = -1010;  // above the panel
+  depth = kDepthOverPanel;
 }
 
 void obj_select_quest::on_update() {

@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "selection/obj_mode.h"
 #include "shell/game_state.h"
+#include "shell/sound_priority.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void obj_swipe::on_end_update() {
   if (card->sliding() || next < 0 || next > gs(r).total_mode - 1) return;
   card->mode = next;
   (step > 0 ? card->swipeLeft : card->swipeRight) = 1;
-  r.sound().play(r.assets().need_sound("snd_swipe"), 12, false);
+  r.sound().play(r.assets().need_sound("snd_swipe"), kPriorityClick, false);
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/places.h"
+#include "selection/places.h"
 
 #include "engine/runtime.h"
 #include "selection/obj_levels.h"

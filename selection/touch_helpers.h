@@ -15,6 +15,7 @@ class obj_scrolling_swipe : public eng::Object {
 
 class obj_touch : public eng::Object {
   KG_OBJECT(obj_touch, eng::Object)
+  KG_RUNS_WHILE_PAUSED
  public:
   void on_create() override;
   void on_timer(int i) override;

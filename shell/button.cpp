@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime.h"
+#include "shell/sound_priority.h"
 #include "shell/tooltip.h"
 
 namespace game {
@@ -14,7 +15,7 @@ bool obj_buttonMenu::pointer_on() const {
 
 void obj_buttonMenu::play_click() {
   if (silent) return;
-  rt().sound().play(rt().assets().need_sound("snd_click"), 12, false);
+  rt().sound().play(rt().assets().need_sound("snd_click"), kPriorityClick, false);
 }
 
 void obj_buttonMenu::on_update() {
@@ -23,6 +24,8 @@ void obj_buttonMenu::on_update() {
     clicked = 0;
     return;
   }
+  // Switched on again while no touch is held: nothing would lift the greyed frame otherwise.
+  if (image_index == 3 && !rt().input().held()) image_index = idle_frame;
   bool on = pointer_on();
   switch (style) {
     case PressStyle::Grow: grow_press(on); break;

@@ -2,20 +2,21 @@
 
 #include "engine/runtime.h"
 #include "shell/config.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 #include "shell/screens.h"
 
 namespace game {
 
 namespace {
-constexpr eng::Color kSilver{192, 192, 192};
 // The column's offsets are spaced for small type; the credits use readable type, so the
 // whole column is stretched by this much.
 constexpr double kSpread = 1.75;
 }  // namespace
 
 void obj_scrolling_credit::on_create() {
-  depth = 1000;  // behind the bottom bar: the column rises from under it, never across it
+  depth = kDepthCredits;
 }
 
 void obj_scrolling_credit::on_update() {

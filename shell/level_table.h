@@ -26,7 +26,25 @@ inline constexpr std::array<CategoryInfo, 5> kCategories = {{
     {"umum", "Umum     ", 9, rm_l11, 4},
 }};
 
-inline constexpr int kLevelTotal = 25;
+inline constexpr int kLevelTotal = [] {
+  int n = 0;
+  for (const auto& c : kCategories) n += c.levels;
+  return n;
+}();
+
+// The level screens, the first to the last, one run in the screen order.
+inline constexpr int kFirstLevelScreen = [] {
+  int s = kScreenCount;
+  for (const auto& c : kCategories) s = c.first_screen < s ? c.first_screen : s;
+  return s;
+}();
+inline constexpr int kLastLevelScreen = kFirstLevelScreen + kLevelTotal - 1;
+// The level screens close the screen order.
+static_assert(kLastLevelScreen == kScreenCount - 1);
+
+inline constexpr bool is_level_screen(int screen) {
+  return screen >= kFirstLevelScreen && screen <= kLastLevelScreen;
+}
 
 // The category with that key, or nothing.
 inline const CategoryInfo* find_category(std::string_view key) {

@@ -1,4 +1,4 @@
-#include "game/links.h"
+#include "shell/links.h"
 
 #include "shell/config.h"
 

@@ -4,11 +4,14 @@
 
 #include "engine/runtime.h"
 #include "shell/config.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
 #include "shell/obj_panel.h"
+#include "shell/palette.h"
 #include "shell/save.h"
 #include "shell/screens.h"
+#include "shell/sound_priority.h"
 
 namespace game {
 
@@ -19,7 +22,7 @@ void room_go(eng::Runtime& rt, int screen) {
 
 void obj_fade::on_create() {
   persistent = true;
-  depth = -100000;
+  depth = kDepthFade;
 }
 
 void obj_fade::on_draw(eng::Draw& d) {
@@ -57,7 +60,7 @@ void obj_logo::on_draw(eng::Draw& d) {
   eng::Object::on_draw(d);
   const auto& s = rt().assets().sprite_info(sprite_index);
   d.set_font(rt().assets().need_font("fnt_message"));
-  d.set_color({130, 56, 21});
+  d.set_color(kBrown);
   d.set_alpha(image_alpha);
   d.set_align(eng::HAlign::Center, eng::VAlign::Top);
   d.text(x, y - s.yorigin + s.height + 8, credits().notice);
@@ -141,7 +144,7 @@ void obj_music::on_click() {
   write_save(r, store::kSettingFile, "Music", "Enabled", g.mscOn);
   eng::SoundId bgm = r.assets().need_sound("snd_bgm");
   if (g.mscOn) {
-    if (!r.sound().is_playing(bgm)) r.sound().play(bgm, 10, true);
+    if (!r.sound().is_playing(bgm)) r.sound().play(bgm, kPriorityNormal, true);
   } else {
     r.sound().stop(bgm);
   }

@@ -7,6 +7,7 @@ namespace game {
 // Fades the screen to black, changes screen, and fades back; survives the change.
 class obj_fade : public eng::Object {
   KG_OBJECT(obj_fade, eng::Object)
+  KG_RUNS_WHILE_PAUSED
  public:
   void on_create() override;
   void on_draw(eng::Draw& d) override;

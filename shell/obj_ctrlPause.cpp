@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/runtime.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
 #include "shell/obj_panel.h"
 #include "shell/panel_buttons.h"
@@ -13,13 +14,6 @@
 
 namespace game {
 
-namespace {
-// Objects that keep running while a panel holds the screen. The fade belongs to the change of
-// screen, not to the screen: a notice opening as the menu fades in must not stop it half-way.
-constexpr std::string_view kRunWhilePaused[] = {"obj_panel",   "obj_buttonPaused", "obj_bonus_draw",
-                                                "obj_scoring", "obj_touch",        "obj_fade"};
-}  // namespace
-
 obj_ctrlPause::~obj_ctrlPause() {
   rt().draw().free_image(spr);
 }
@@ -27,7 +21,7 @@ obj_ctrlPause::~obj_ctrlPause() {
 void obj_ctrlPause::on_create() {
   eng::Runtime& r = rt();
   GameState& g = gs(r);
-  depth = 900;  // under the screen's own objects, over the background
+  depth = kDepthController;
   g.message_shown = g.Score = g.last_time = g.special = 0;
   // The item buttons of an earlier screen are gone. The shop's own controller is created
   // after this one, so it cannot be looked for here; no other screen reads `item`.
@@ -116,9 +110,9 @@ void obj_ctrlPause::follow_pause() {
   if (gs(r).paused == 1) {
     r.visit_all([&](eng::Object& o) {
       if (&o == this) return;
-      bool keep = false;
-      for (auto t : kRunWhilePaused) keep = keep || o.is_a(t);
-      if (keep) r.unfreeze(o);
+      // The fade belongs to the change of screen, not to the screen: a notice opening as the
+      // menu fades in must not stop it half-way.
+      if (o.runs_while_paused()) r.unfreeze(o);
       else r.freeze(o);
     });
     if (r.sound().is_playing(unroll) && !r.sound().is_paused(unroll)) r.sound().pause(unroll);

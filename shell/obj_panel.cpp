@@ -6,20 +6,16 @@
 
 #include "engine/runtime.h"
 #include "engine/text.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
 #include "shell/obj_ctrlPause.h"
+#include "shell/palette.h"
 #include "shell/panel_buttons.h"
 #include "shell/score_counter.h"
 #include "shell/screens.h"
+#include "shell/sound_priority.h"
 
 namespace game {
-
-namespace {
-constexpr eng::Color kBrown{130, 56, 21};
-constexpr eng::Color kRed{255, 0, 0};
-constexpr eng::Color kDarkBrown{101, 53, 10};
-constexpr eng::Color kDarkRed{128, 0, 0};
-}  // namespace
 
 const double obj_panel::kTextTop = 46;
 const double obj_panel::kDetailMargin = 40;
@@ -46,7 +42,7 @@ obj_panel* message_box(eng::Runtime& rt, const std::string& text, int type, int 
 void obj_panel::on_create() {
   sprite_index = rt().assets().need_sprite("spr_panel");
   image_xscale = image_yscale = 0.1;
-  depth = -1000;
+  depth = kDepthPanel;
   gs(rt()).paused = 1;
   // Objects that would still act or draw later in this frame freeze now, or this frame would
   // show them undimmed over the dimmed picture.
@@ -192,7 +188,7 @@ void obj_panel::on_update() {
   GameState& g = gs(r);
   if (type == 5 && eng::approx_eq(scale(), 0.1)) {
     eng::SoundId win = r.assets().need_sound("snd_win");
-    if (!r.sound().is_playing(win)) r.sound().play(win, 30, false);
+    if (!r.sound().is_playing(win)) r.sound().play(win, kPriorityWin, false);
   }
   if (out == 0) {
     if (scale() < 1 && !eng::approx_eq(scale(), 1)) {

@@ -10,6 +10,7 @@ namespace game {
 
 class obj_panel : public eng::Object {
   KG_OBJECT(obj_panel, eng::Object)
+  KG_RUNS_WHILE_PAUSED
  public:
   void on_create() override;
   void on_update() override;

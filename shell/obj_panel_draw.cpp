@@ -4,15 +4,13 @@
 #include "engine/runtime.h"
 #include "shell/game_state.h"
 #include "shell/obj_panel.h"
+#include "shell/palette.h"
 #include "shell/score_counter.h"
 #include "shell/text_util.h"
 
 namespace game {
 
 namespace {
-constexpr eng::Color kBrown{130, 56, 21};
-constexpr eng::Color kRed{255, 0, 0};
-constexpr eng::Color kDarkBrown{101, 53, 10};
 
 // The ribbon on the panel's top edge with `info` on it; from the very first frame.
 void draw_ribbon(eng::Draw& d, const obj_panel& p, WrapCache& info, double top, double text_top) {

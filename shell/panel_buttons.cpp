@@ -1,6 +1,7 @@
 #include "shell/panel_buttons.h"
 
 #include "engine/runtime.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
 #include "shell/obj_panel.h"
 #include "shell/screens.h"
@@ -13,7 +14,7 @@ void look(obj_buttonMenu& b, const char* sprite, double scale, double rest, Pres
   b.image_xscale = b.image_yscale = scale;
   b.set_size = rest;
   b.style = style;
-  b.depth = -1010;  // above the panel
+  b.depth = kDepthOverPanel;
 }
 
 // Yes, No and close end the panel with an outcome.

@@ -7,6 +7,7 @@ namespace game {
 
 class obj_buttonPaused : public obj_buttonMenu {
   KG_OBJECT(obj_buttonPaused, obj_buttonMenu)
+  KG_RUNS_WHILE_PAUSED
  public:
   void on_draw(eng::Draw& d) override;
 };

@@ -1,8 +1,9 @@
-#include "game/places.h"
+#include "shell/places.h"
 
 #include "engine/runtime.h"
 #include "shell/credits.h"
 #include "shell/game_state.h"
+#include "shell/level_table.h"
 #include "shell/menu.h"
 #include "shell/music.h"
 #include "shell/obj_backtomenu.h"
@@ -29,7 +30,7 @@ int back_target(int s) {
     case rm_stat: return rm_submode;
     case rm_hint_shop: return rm_menu;
     case rm_t1_1: case rm_t1_2: case rm_t2_1: return rm_tutorial;
-    default: return s >= rm_l18 ? rm_levels : -1;
+    default: return is_level_screen(s) ? rm_levels : -1;
   }
 }
 

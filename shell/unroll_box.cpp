@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime.h"
+#include "shell/palette.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void draw_unrolled(eng::Draw& d, double yy, double scale, int box_frame, std::st
                  eng::kWhite, 1);
   d.sprite(a.need_sprite("spr_ribbonFold"), 0, W / 2, yy);
   d.set_font(a.need_font("fnt_red_small"));
-  d.set_color({255, 0, 0});
+  d.set_color(kRed);
   d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   d.text(W / 2, yy, title);
   d.reset();

@@ -4,10 +4,13 @@
 
 #include "engine/runtime.h"
 #include "persistence/ini_store.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
 #include "shell/obj_ctrlPause.h"
 #include "shell/obj_panel.h"
+#include "shell/palette.h"
 #include "shell/save.h"
+#include "shell/sound_priority.h"
 #include "shell/text_util.h"
 #include "shell/unroll_box.h"
 #include "shop/ad_config.h"
@@ -17,15 +20,14 @@
 namespace game {
 
 namespace {
-constexpr eng::Color kBrown{130, 56, 21};
 // The scroll reaches down to the bottom bar, the two rows of items spread over it.
 constexpr double kBoxLength = 1.32;
 constexpr double kFirstRow = eng::kLayoutHeight * 3.0 / 8;
 constexpr double kRowStep = 330;
 constexpr double kCoinX = 44;  // from the box's left edge: the coin clear of the screen's edge
-constexpr int kShopBoxFrame = 1;
+constexpr int kShopBoxFrame = 1;  // the long scroll; the statistics box is frame 0
 // The plate under an item, from its top edge: the name, a rule, then three lines.
-constexpr double kPlateName = 8, kPlateFirstLine = 56, kPlateLine = 34, kPlateInset = 16;  // the long scroll; the statistics box is frame 0
+constexpr double kPlateName = 8, kPlateFirstLine = 56, kPlateLine = 34, kPlateInset = 16;
 
 // A count that a damaged file holds below zero counts as none.
 int read_count(const store::IniFile& file, std::string_view key, int def) {
@@ -41,7 +43,7 @@ bool refill_due(std::optional<int> stored_day, int today) {
 void obj_hint_shop::on_create() {
   eng::Runtime& r = rt();
   GameState& g = gs(r);
-  depth = 10;  // under the buttons it makes
+  depth = kDepthShop;
   eng::Services& device = r.services();
   switch (device.platform_kind()) {
     case eng::PlatformKind::Android:
@@ -88,7 +90,7 @@ void obj_hint_shop::on_game_end() { store_day(); }
 
 void obj_hint_shop::on_update() {
   eng::Runtime& r = rt();
-  if (eng::approx_eq(scale, 0.4)) r.sound().play(r.assets().need_sound("snd_unroll"), 17, false);
+  if (eng::approx_eq(scale, 0.4)) r.sound().play(r.assets().need_sound("snd_unroll"), kPriorityUnroll, false);
   if (eng::approx_ge(scale, 1) && video_ == nullptr) create_buttons();
   // The picture behind the shop's panels shows the shop once it stands complete.
   if (!captured_ready_ && video_ != nullptr && video_->enabled) {

@@ -4,13 +4,13 @@
 
 #include "engine/runtime.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 #include "shell/tooltip.h"
 
 namespace game {
 
 namespace {
 constexpr int kBlinkFrames = 10;
-constexpr eng::Color kRed{255, 0, 0};
 }  // namespace
 
 void TapButton::on_create() {

@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "engine/runtime.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 #include "shell/save.h"
+#include "shell/sound_priority.h"
 #include "shell/unroll_box.h"
 
 namespace game {
 
 namespace {
-constexpr eng::Color kBrown{130, 56, 21};
 constexpr double kSectionStep = 250;
 constexpr double kIconScale = 0.6;
 constexpr double kIconGap = 6;
@@ -26,7 +28,7 @@ std::string minutes_seconds(int seconds) {
 
 void obj_stat::on_create() {
   eng::Runtime& r = rt();
-  depth = -10;
+  depth = kDepthStats;
   store::IniFile save(save_file(r, store::kSaveFile));
   for (int m = 0; m < 2; ++m) {
     best_score[m] = read_record(save, "Score", m);
@@ -39,7 +41,7 @@ void obj_stat::on_create() {
 void obj_stat::on_update() {
   // The box makes its sound once, as it passes 0.4 of its length.
   if (eng::approx_eq(scale, 0.4))
-    rt().sound().play(rt().assets().need_sound("snd_unroll"), 17, false);
+    rt().sound().play(rt().assets().need_sound("snd_unroll"), kPriorityUnroll, false);
 }
 
 std::string obj_stat::line(int section, int mode, int row) const {

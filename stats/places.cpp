@@ -1,4 +1,4 @@
-#include "game/places.h"
+#include "stats/places.h"
 
 #include "engine/runtime.h"
 #include "shell/screens.h"

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "engine/runtime.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
 #include "shell/obj_panel.h"
+#include "shell/palette.h"
 #include "shell/score_counter.h"
 
 namespace game {
 
 namespace {
-constexpr eng::Color kBrown{130, 56, 21};
 constexpr const char* kIcons[4] = {"spr_letterButton", "spr_questButton", "spr_50_50",
                                    "spr_time_stopper"};
 // Where the panel draws its big box below its top edge: the level-end panels leave room for
@@ -21,7 +22,7 @@ double big_box_offset(int panel_type) { return panel_type == 5 || panel_type == 
 
 void obj_bonus_draw::on_create() {
   GameState& g = gs(rt());
-  depth = -1005;  // over the panel, under its buttons
+  depth = kDepthPanelContent;
   if (g.get.size() < 4) g.get.resize(4, 0);
   if (g.n.size() < 4) g.n.resize(4, 0);
   int next = 0;

@@ -9,6 +9,7 @@ namespace game {
 
 class obj_bonus_draw : public eng::Object {
   KG_OBJECT(obj_bonus_draw, eng::Object)
+  KG_RUNS_WHILE_PAUSED
  public:
   void on_create() override;
   void on_update() override;

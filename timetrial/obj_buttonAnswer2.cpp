@@ -6,15 +6,13 @@
 #include "shell/game_state.h"
 #include "shell/obj_ctrlPause.h"
 #include "shell/obj_panel.h"
+#include "shell/palette.h"
 #include "timetrial/obj_hint.h"
 #include "timetrial/obj_questBox2.h"
 
 namespace game {
 
 namespace {
-constexpr eng::Color kRight{0, 128, 0};
-constexpr eng::Color kWrong{255, 0, 0};
-
 const eng::SpriteInfo& button_info(const eng::Assets& a) {
   return a.sprite_info(a.need_sprite("spr_button"));
 }
@@ -157,7 +155,7 @@ void obj_buttonAnswer2::on_draw(eng::Draw& d) {
   d.sprite_ext(sprite_index, image_index, x, y, scale(), scale(), image_angle, eng::kWhite, 1);
   if (spr == eng::kNone || !eng::approx_ge(scale(), set_size)) return;
   const auto& s = rt().assets().sprite_info(spr);
-  const eng::Color tint = image_index == 1 ? kRight : image_index == 2 ? kWrong : eng::kWhite;
+  const eng::Color tint = image_index == 1 ? kGreen : image_index == 2 ? kRed : eng::kWhite;
   // Centred on the button whatever the strip's origin.
   const double px = x + (s.xorigin - s.width / 2.0) * scale();
   const double py = y + (s.yorigin - s.height / 2.0) * scale();

@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "shell/game_state.h"
 #include "shell/save.h"
+#include "shell/sound_priority.h"
 #include "timetrial/obj_buttonAnswer2.h"
 #include "timetrial/obj_questBox2.h"
 
@@ -87,7 +88,7 @@ int obj_hint4::owned(const obj_questBox2& box) const { return box.hint4; }
 
 void obj_hint4::use(obj_questBox2& box) {
   eng::Runtime& r = rt();
-  r.sound().play(r.assets().need_sound("snd_scroll"), 10, false);
+  r.sound().play(r.assets().need_sound("snd_scroll"), kPriorityNormal, false);
   box.stop_time = 1;
   box.count_stop = 3;
   used = 1;

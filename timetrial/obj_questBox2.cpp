@@ -9,6 +9,7 @@
 #include "shell/obj_panel.h"
 #include "shell/save.h"
 #include "shell/screens.h"
+#include "shell/sound_priority.h"
 #include "shell/text_util.h"
 #include "timetrial/obj_buttonAnswer2.h"
 #include "timetrial/obj_hint.h"
@@ -110,7 +111,7 @@ void obj_questBox2::on_update() {
   // End of Time Stopper once its box has fully opened.
   if (count_stop == 0 && stop_time == 1 && eng::approx_eq(box_show, 1)) {
     stop_time = 0;
-    r.sound().play(sound(r, "snd_scroll"), 10, false);
+    r.sound().play(sound(r, "snd_scroll"), kPriorityNormal, false);
   }
   // The clock; a time-out is handled on the frame after the one that reached 0.
   if (timer > 0 && stop_time == 0) {
@@ -172,7 +173,7 @@ void obj_questBox2::on_timer(int i) {
     alpha -= 0.1;
   } else if (i == 1) {
     const eng::SoundId bgm = sound(r, "snd_bgm_play2");
-    if (!r.sound().is_playing(bgm) && g.mscOn == 1 && tutorial == 0) r.sound().play(bgm, 10, true);
+    if (!r.sound().is_playing(bgm) && g.mscOn == 1 && tutorial == 0) r.sound().play(bgm, kPriorityNormal, true);
   }
 }
 
@@ -237,7 +238,7 @@ void obj_questBox2::end_run(bool by_answer) {
   grant_rewards();
   message_box(r, "", 9, 0, 0, "STATISTIC", 0);
   r.sound().stop(sound(r, "snd_timer"));
-  if (by_answer) r.sound().play(sound(r, "snd_win"), 30, false);
+  if (by_answer) r.sound().play(sound(r, "snd_win"), kPriorityWin, false);
 }
 
 void obj_questBox2::grant_rewards() {

@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "shell/game_state.h"
 #include "shell/hint_labels.h"
+#include "shell/palette.h"
 #include "shell/text_util.h"
 #include "timetrial/obj_hint.h"
 #include "timetrial/obj_questBox2.h"
@@ -15,10 +16,6 @@ namespace game {
 
 namespace {
 constexpr int F = eng::kFrameRate;
-constexpr eng::Color kBrown{130, 56, 21};
-constexpr eng::Color kBrownLow{152, 66, 24};
-constexpr eng::Color kBlue{27, 72, 99};
-constexpr eng::Color kGreen{0, 128, 0};
 
 // Text with the box's vertical gradient.
 void gradient_text(eng::Draw& d, double x, double y, const std::string& s) {

@@ -3,16 +3,18 @@
 #include <algorithm>
 
 #include "engine/runtime.h"
+#include "shell/depths.h"
 #include "shell/game_state.h"
+#include "shell/palette.h"
 #include "shell/panel_buttons.h"
 #include "shell/save.h"
 #include "shell/screens.h"
+#include "shell/sound_priority.h"
 #include "timetrial/scoring_records.h"
 
 namespace game {
 
 namespace {
-constexpr eng::Color kBrown{130, 56, 21};
 // The rows' longest line ("SISA WAKTU: 135 DETIK X2(BONUS 70% BENAR)") must fit the big box,
 // so the rows use a smaller face than the panel's body text, and smaller icons.
 constexpr double kIconScale = 0.75;
@@ -31,7 +33,7 @@ void switch_buttons_on(eng::Runtime& rt) {
 void obj_scoring::on_create() {
   eng::Runtime& r = rt();
   GameState& g = gs(r);
-  depth = -1005;  // over the panel, under its buttons
+  depth = kDepthPanelContent;
   benar = salah = sisa = skor = 0;
   calc = off = skipped = 0;
   alarm[0] = 2;
@@ -52,7 +54,7 @@ void obj_scoring::on_create() {
   store_run(save, mode_, RunRecord{tmp_benar, jml_, tmp_sisa, tmp_skor});
   save.close();
   eng::SoundId snd_calc = r.assets().need_sound("snd_calc");
-  r.sound().play(snd_calc, 10, true);
+  r.sound().play(snd_calc, kPriorityNormal, true);
   // Heard only while a value moves, and nothing moves before the first step.
   r.sound().pause(snd_calc);
 }
@@ -104,7 +106,7 @@ void obj_scoring::on_timer(int i) {
         calc = 0;
         if (bonus_) {
           off = 1;
-          rt().sound().play(rt().assets().need_sound("snd_correct"), 20, false);
+          rt().sound().play(rt().assets().need_sound("snd_correct"), kPriorityCorrect, false);
           alarm[4] = 6;
         } else {
           finish();

@@ -9,6 +9,7 @@ namespace game {
 
 class obj_scoring : public ScoreCounter {
   KG_OBJECT(obj_scoring, ScoreCounter)
+  KG_RUNS_WHILE_PAUSED
  public:
   void on_create() override;
   void on_timer(int i) override;

@@ -1,4 +1,4 @@
-#include "game/places.h"
+#include "timetrial/places.h"
 
 #include "engine/runtime.h"
 #include "shell/screens.h"

@@ -1,5 +1,5 @@
 #include "engine/runtime.h"
-#include "game/places.h"
+#include "timetrial/places.h"
 #include "timetrial/obj_bonus_draw.h"
 #include "timetrial/obj_scoring.h"
 

@@ -61,10 +61,13 @@ bool ChallengeGuide::wait_met(std::string_view kind) {
     return true;
   }
   if (kind == "hint2") {
-    // Any touch lifted over the button, after the button itself has handled it this frame.
+    // Any touch of this step lifted over the button, after the button itself has handled it
+    // this frame.
     const auto& in = r.input();
     auto* b = r.first<obj_hint2>();
-    if (b == nullptr || !in.released() || !b->contains(in.touch_x(), in.touch_y())) return false;
+    if (b == nullptr || !in.released() || !touch_is_new() ||
+        !b->contains(in.touch_x(), in.touch_y()))
+      return false;
     special_hint(0);
     return true;
   }

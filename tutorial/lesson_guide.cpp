@@ -4,14 +4,16 @@
 #include <cmath>
 
 #include "engine/runtime.h"
+#include "shell/depths.h"
 #include "shell/obj_backtomenu.h"
+#include "shell/palette.h"
+#include "shell/sound_priority.h"
 #include "shell/text_util.h"
 #include "tutorial/spotlight.h"
 
 namespace game {
 
 namespace {
-constexpr eng::Color kBrown{130, 56, 21};
 
 // Smaller than the lesson tooltip's own text, so it fits under it in the smallest box.
 constexpr std::string_view kPromptFont = "fnt_prompt";
@@ -34,7 +36,7 @@ void glide_axis(double& pos, double target, double dist, double factor, double l
 std::string LessonGuide::prompt_text() { return upper("Sentuh untuk melanjutkan!"); }
 
 void LessonGuide::on_create() {
-  depth = -500;  // over the lesson's screen, under the message panel
+  depth = kDepthLessonGuide;
   box.box_x = box.last_box_x = W() / 2;
   box.box_y = box.last_box_y = H() / 2;
 }
@@ -59,6 +61,7 @@ void LessonGuide::on_update() {
     lesson_started();
   }
   if (state == 0) return;
+  if (rt().input().pressed()) touch_spent_ = false;
   move_box();
   step_prompt();
   if (next.empty() || over_) return;
@@ -90,13 +93,14 @@ bool LessonGuide::touch_completes() const {
 void LessonGuide::complete(bool by_touch) {
   ++state;
   can_click = 0;
+  touch_spent_ = true;
   // The new step waits only once it has settled: a wait left over from the last step must not
   // complete it while its tooltip still moves.
   next = {};
   settled_ = false;
   if (by_touch) {
     const eng::SoundId click = rt().assets().need_sound("snd_click");
-    if (!rt().sound().is_playing(click)) rt().sound().play(click, 12, false);
+    if (!rt().sound().is_playing(click)) rt().sound().play(click, kPriorityClick, false);
   }
 }
 

@@ -66,6 +66,10 @@ class LessonGuide : public eng::Object {
   // The touch that ends the lesson on a "close" step.
   virtual void close_lesson() {}
 
+  // Whether the touch of this frame began in the current step: the touch that completed the
+  // last step, until it is lifted, completes nothing more (one tap, one step).
+  bool touch_is_new() const { return !touch_spent_; }
+
   double W() const { return eng::kLayoutWidth; }
   double H() const { return eng::kLayoutHeight; }
   // The tooltip box's own size at scale 1.
@@ -85,6 +89,7 @@ class LessonGuide : public eng::Object {
   int drawn_step_ = 0;
   bool settled_ = false;
   bool over_ = false;
+  bool touch_spent_ = false;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "shell/game_state.h"
 #include "shell/obj_panel.h"
 #include "shell/save.h"
+#include "shell/sound_priority.h"
 #include "timetrial/obj_buttonAnswer2.h"
 #include "timetrial/obj_hint.h"
 #include "timetrial/obj_questBox2.h"
@@ -33,7 +34,7 @@ void obj_timeline3::on_timer(int i) {
   if (i != 1) return;
   eng::Runtime& r = rt();
   const eng::SoundId bgm = r.assets().need_sound("snd_bgm_play");
-  if (gs(r).mscOn == 1 && !r.sound().is_playing(bgm)) r.sound().play(bgm, 10, true);
+  if (gs(r).mscOn == 1 && !r.sound().is_playing(bgm)) r.sound().play(bgm, kPriorityNormal, true);
 }
 
 void obj_timeline3::on_screen_end() {
@@ -123,7 +124,7 @@ void obj_timeline3::close_lesson() {
   eng::Runtime& r = rt();
   write_save(r, store::kSaveFile, "Tutorial", "Time Trial 2", 1);
   message_box(r, "Skor akhir muncul disini!", 9, 0, 0, "STATISTIC", 0);
-  r.sound().play(r.assets().need_sound("snd_win"), 30, false);
+  r.sound().play(r.assets().need_sound("snd_win"), kPriorityWin, false);
 }
 
 void start_time_trial_lesson(eng::Runtime& rt) {

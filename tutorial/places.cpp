@@ -1,4 +1,4 @@
-#include "game/places.h"
+#include "tutorial/places.h"
 
 #include "shell/screens.h"
 #include "tutorial/obj_timeline.h"

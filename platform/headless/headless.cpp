@@ -6,9 +6,9 @@
 namespace headless {
 
 void FakeServices::ads_show() {
-  if (ads == AdsState::None || !post) return;
+  if (ads == eng::FakeVideo::None || !post) return;
   ++videos_shown;
-  post({ads == AdsState::Skip ? eng::AsyncKind::VideoSkipped : eng::AsyncKind::VideoCompleted});
+  post({ads == eng::FakeVideo::Skip ? eng::AsyncKind::VideoSkipped : eng::AsyncKind::VideoCompleted});
 }
 
 Backend::Backend(const Options& options, const std::function<void(eng::Runtime&)>& setup) {

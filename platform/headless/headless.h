@@ -30,8 +30,6 @@ class BlankCanvas final : public eng::Canvas {
   eng::ImageId next_image_ = 1;
 };
 
-enum class AdsState { Ready, None, Skip };
-
 class FakeServices final : public eng::Services {
  public:
   int day_of_month() override { return day; }
@@ -43,7 +41,7 @@ class FakeServices final : public eng::Services {
     ads_game_id = game_id;
     ads_test_mode = test_mode;
   }
-  bool ads_can_show() override { return ads != AdsState::None; }
+  bool ads_can_show() override { return ads != eng::FakeVideo::None; }
   void ads_show() override;
   unsigned entropy() override { return static_cast<unsigned>(seed_source.irandom(0x7fffffff)); }
   void end_program() override { program_ended = true; }
@@ -54,7 +52,7 @@ class FakeServices final : public eng::Services {
   int day = 1;
   eng::PlatformKind kind = eng::PlatformKind::Android;
   bool online = true;
-  AdsState ads = AdsState::Ready;
+  eng::FakeVideo ads = eng::FakeVideo::Ready;
   std::vector<std::string> opened_urls;
   std::vector<int> haptics;
   std::string ads_game_id;
@@ -70,7 +68,7 @@ struct Options {
   unsigned seed = 1;
   int day = 1;
   bool online = true;
-  AdsState ads = AdsState::Ready;
+  eng::FakeVideo ads = eng::FakeVideo::Ready;
 };
 
 // One game instance with headless parts. The game is installed by `setup`, which gives

@@ -6,10 +6,11 @@
 
 namespace sdl {
 namespace {
-constexpr eng::Color kPaper{250, 240, 215};
-constexpr eng::Color kBrown{130, 56, 21};
-constexpr eng::Color kScreen{60, 44, 36};
-constexpr eng::Color kRed{200, 40, 30};
+// The stand-in card's own look, a video player's rather than the game's.
+constexpr eng::Color kCardPaper{250, 240, 215};
+constexpr eng::Color kCardText{130, 56, 21};
+constexpr eng::Color kCardScreen{60, 44, 36};
+constexpr eng::Color kCardProgress{200, 40, 30};
 }  // namespace
 
 void AdCard::open(std::uint64_t now_ms) {
@@ -43,17 +44,17 @@ void AdCard::draw(eng::Draw& d, eng::FontId font, std::uint64_t now_ms) const {
   d.set_alpha(0.85);
   d.rect(0, 0, eng::kLayoutWidth - 1, eng::kLayoutHeight - 1, false);
   d.set_alpha(1);
-  d.set_color(kPaper);
+  d.set_color(kCardPaper);
   d.round_rect(60, 330, 659, 949, 28, false);
-  d.set_color(kBrown);
+  d.set_color(kCardText);
   d.round_rect(60, 330, 659, 949, 28, true);
-  d.set_color(kScreen);
+  d.set_color(kCardScreen);
   d.rect(100, 470, 619, 789, false);
-  d.set_color(kRed);
+  d.set_color(kCardProgress);
   d.rect(100, 800, 100 + 519 * done, 815, false);
   // The close control: faint while closing forfeits the reward.
   d.set_alpha(left > 0 ? 0.45 : 1);
-  d.set_color(kBrown);
+  d.set_color(kCardText);
   d.round_rect(kCloseX - kCloseHalf, kCloseY - kCloseHalf, kCloseX + kCloseHalf - 1,
                kCloseY + kCloseHalf - 1, 20, false);
   d.set_color(eng::kWhite);
@@ -63,12 +64,12 @@ void AdCard::draw(eng::Draw& d, eng::FontId font, std::uint64_t now_ms) const {
   if (font == eng::kNone) return;
   d.set_font(font);
   d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-  d.set_color(kBrown);
+  d.set_color(kCardText);
   d.text(360, 400, "Video iklan");
   d.set_color(eng::kWhite);
   d.text_transformed(360, 630, left > 0 ? std::to_string(left) : "Selesai", left > 0 ? 3 : 1.5,
                      left > 0 ? 3 : 1.5, 0);
-  d.set_color(kBrown);
+  d.set_color(kCardText);
   d.text(360, 880, left > 0 ? "Tutup sekarang: tanpa hadiah" : "Hadiah didapat! Tutup video");
 }
 

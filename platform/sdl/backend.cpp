@@ -186,7 +186,8 @@ void Backend::step_frame(bool present) {
 }
 
 std::uint64_t Backend::card_now_ms() const {
-  return scripted_ ? script_frames_ * 1000 / eng::kFrameRate : SDL_GetTicks64();
+  if (scripted_) return script_frames_ * 1000 / eng::kFrameRate;
+  return (suspended_ ? away_since_ms_ : SDL_GetTicks64()) - away_ms_;
 }
 
 bool Backend::step_video(const eng::InputState& in, std::uint64_t now_ms) {
@@ -226,24 +227,15 @@ void Backend::poll_events() {
       runtime_->post_async({static_cast<eng::AsyncKind>(e.user.code)});
       continue;
     }
+    // Hidden, minimised or in the background, the game stands still, music and clocks
+    // included; a hidden browser tab gets no frames anyway and catches no time up after.
+    if (suspension_.take(e)) suspend(suspension_.suspended());
     switch (e.type) {
       case SDL_QUIT:
       case SDL_APP_TERMINATING:
         closed_ = true;
         continue;
-      case SDL_APP_WILLENTERBACKGROUND:
-        suspend(true);
-        continue;
-      case SDL_APP_DIDENTERFOREGROUND:
-        suspend(false);
-        saver_->invalidate();
-        continue;
       case SDL_WINDOWEVENT:
-#ifdef __EMSCRIPTEN__
-        // A hidden tab gets no frames; the music stops with it and no time is caught up.
-        if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_SHOWN)
-          suspend(e.window.event == SDL_WINDOWEVENT_HIDDEN);
-#endif
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           vp = viewport(e.window.data1, e.window.data2);
           fit_strips();
@@ -283,6 +275,12 @@ void Backend::suspend(bool on) {
   suspended_ = on;
   sound_->suspend(on);
   last_counter_ = 0;  // no catch-up for the time away
+  // The video card's countdown stands still too, as a real ad's video does.
+  const std::uint64_t now = SDL_GetTicks64();
+  if (on)
+    away_since_ms_ = now;
+  else
+    away_ms_ += now - away_since_ms_;
 }
 
 bool Backend::iterate() {

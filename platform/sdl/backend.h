@@ -18,6 +18,7 @@
 #include "platform/sdl/handles.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/services.h"
+#include "platform/sdl/suspension.h"
 
 namespace sdl {
 
@@ -96,8 +97,9 @@ class Backend {
   void open_video();
   void close_video(eng::AsyncKind outcome);
   void draw_video(std::uint64_t now_ms);
+  // Stops or restarts logic, clock and sound together.
   void suspend(bool on);
-  // The card's clock: real time, or frames for a scripted device.
+  // The card's clock: real time the game was not suspended, or frames for a scripted device.
   std::uint64_t card_now_ms() const;
   // One frame of the card; true when it closed.
   bool step_video(const eng::InputState& in, std::uint64_t now_ms);
@@ -121,7 +123,9 @@ class Backend {
   std::uint64_t last_counter_ = 0;
   std::uint64_t accumulator_ = 0;  // performance-counter ticks x 60: whole frames at freq
   bool closed_ = false;
+  Suspension suspension_;
   bool suspended_ = false;
+  std::uint64_t away_since_ms_ = 0, away_ms_ = 0;  // real time spent suspended
   bool mouse_captured_ = false;
   bool scripted_ = false;
   std::uint64_t script_frames_ = 0;

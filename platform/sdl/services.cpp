@@ -124,19 +124,19 @@ void DeviceServices::ads_init(const std::string& game_id, bool test_mode) {
 }
 
 bool DeviceServices::ads_can_show() {
-  if (fake_) return fake_->ads != "none";
+  if (fake_) return fake_->ads != eng::FakeVideo::None;
   if (network_) return network_->can_show();
   return is_online();  // the desktop card needs nothing more
 }
 
 void DeviceServices::ads_show() {
-  if (fake_ && fake_->ads == "card") {
+  if (fake_ && fake_->ads == eng::FakeVideo::Card) {
     if (show_video) show_video();
     return;
   }
   if (fake_) {
-    if (fake_->ads == "none" || !post) return;
-    post({fake_->ads == "skip" ? eng::AsyncKind::VideoSkipped : eng::AsyncKind::VideoCompleted});
+    if (fake_->ads == eng::FakeVideo::None || !post) return;
+    post({fake_->ads == eng::FakeVideo::Skip ? eng::AsyncKind::VideoSkipped : eng::AsyncKind::VideoCompleted});
     return;
   }
   if (network_) {

@@ -19,8 +19,7 @@ struct FakeDevice {
   unsigned seed = 1;
   int day = 1;
   bool online = true;
-  // ready, none or skip as the headless fake answers; card shows the desktop video card
-  std::string ads = "ready";
+  eng::FakeVideo ads = eng::FakeVideo::Ready;
   eng::PlatformKind kind = eng::PlatformKind::Android;
 };
 

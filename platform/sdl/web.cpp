@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/sdl/backend.h"
-#include "tools/scenario/scenario.h"
 
 namespace sdl::web {
 namespace {
@@ -65,7 +64,7 @@ EMSCRIPTEN_KEEPALIVE const char* kg_object_centre(const char* type, int nth) {
   double x = 0, y = 0;
   out.clear();
   if (sdl::web::g_backend &&
-      scenario::object_centre(sdl::web::g_backend->runtime(), type, nth, &x, &y))
+      eng::object_centre(sdl::web::g_backend->runtime(), type, nth, &x, &y))
     out = std::to_string(x) + " " + std::to_string(y);
   return out.c_str();
 }

@@ -2,6 +2,7 @@
 // order and opens the level-end panel; the multiple-choice form.
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "challenge/levels.h"
@@ -31,6 +32,35 @@ TEST_P(Wrong, BuzzesFlashesAndStoresNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Wrong, ::testing::Values("", "BULU", "BULUTANGKI", "BULUTANGKIZ"));
+
+// Answers that end in given small letters, their last typed digit coming from the hardware
+// keyboard in the very frame the finger lifts off the check: the row the check judges is
+// already complete, given letters in capitals included.
+struct LastKey {
+  const char* answer;
+  const char* before;
+  char last;
+  friend void PrintTo(const LastKey& k, std::ostream* os) { *os << k.answer; }
+};
+
+class LastKeyWithTheCheck : public ::testing::TestWithParam<LastKey> {};
+
+TEST_P(LastKeyWithTheCheck, CountsWithTheGivenLettersItFills) {
+  Harness h;
+  open_level(h, {.answer = GetParam().answer});
+  type(h, GetParam().before);
+  auto* c = h.first<game::obj_check>();
+  h.press(c->x, c->y);
+  h.backend().input().key_down(GetParam().last);
+  h.release();
+  EXPECT_FALSE(h.drew("INCORRECT"));
+  ASSERT_NE(panel(h), nullptr);
+  EXPECT_EQ(panel(h)->type, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LastKeyWithTheCheck,
+                         ::testing::Values(LastKey{"333000kali", "33300", '0'},
+                                           LastKey{"1945m", "194", '5'}));
 
 TEST(Check, TheFlashIsFullForTenFramesAndFadesOverTheNextTen) {
   Harness h;
@@ -177,6 +207,33 @@ TEST(LevelEnd, NextIsOfferedUnlessTheLevelIsTheCategorysLast) {
       EXPECT_EQ(h.screen(), "rm_l23");
       EXPECT_EQ(h.gs().level, 3);
     }
+  }
+}
+
+// Every fun fact of the level table, wrapped as the level-end panel draws it, ends inside the
+// panel's big box, clear of its rim.
+TEST(LevelEnd, EveryFunFactEndsInsideItsBox) {
+  constexpr double kRim = 10;
+  Harness h;
+  open_level(h, {.answer = "BOLA"});
+  type(h, "BOLA");
+  check(h);
+  h.step(30);
+  auto* p = panel(h);
+  ASSERT_NE(p, nullptr);
+  const auto& a = h.rt().assets();
+  const auto& box = a.sprite_info(a.need_sprite("spr_bigBox"));
+  const eng::FontId fact = a.need_font("fnt_fact");
+  for (const auto& r : game::level_table()) {
+    p->text = r.fun_fact;
+    h.step();
+    const auto drawn = h.sprites("spr_bigBox");
+    const auto t = h.text(r.fun_fact.substr(0, 12));
+    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_TRUE(t.has_value()) << r.fun_fact;
+    const double bottom = drawn[0].y - box.yorigin + box.height - kRim;
+    EXPECT_LE(t->y + h.rt().measure().height(fact, t->text), bottom)
+        << r.category << " " << r.level << ": " << r.fun_fact;
   }
 }
 

@@ -81,7 +81,9 @@ const std::set<std::string>& Shapes() {
       // planets, traffic signs, chess pieces, soybeans and rice of the question bank
       "mercury", "venus", "mars", "jupiter", "sign_stop", "sign_no_entry", "sign_give_way",
       "sign_no_stopping", "sign_no_parking", "sign_parking", "sign_turn_left", "chess_pawn",
-      "chess_knight", "chess_king", "chess_rook", "soybeans", "rice"};
+      "chess_knight", "chess_king", "chess_rook", "soybeans", "rice",
+      // and those of the level pictures
+      "racket", "shuttlecock", "stupa", "almost_equal"};
   return shapes;
 }
 
@@ -91,8 +93,44 @@ bool IsKind(const std::string& key, const PictureRules& rules) {
 
 }  // namespace
 
+namespace {
+
+bool ShareInRange(const json& layer, const char* key, double lo, double hi) {
+  if (!layer.contains(key)) return true;
+  return layer[key].is_number() && layer[key].get<double>() >= lo && layer[key].get<double>() <= hi;
+}
+
+// A part of a scene: one emoji, shape or text, placed by its centre and sized as a share of
+// the picture.
+std::string LayerProblem(const json& layer) {
+  if (!layer.is_object()) return "not an object";
+  json art = json::object();
+  for (const auto& [key, value] : layer.items()) {
+    if (key == "x" || key == "y" || key == "size" || key == "flip") continue;
+    if (key != "emoji" && key != "shape" && key != "text") return "unknown key " + key;
+    art[key] = value;
+  }
+  if (art.size() != 1) return "needs exactly one of emoji, shape, text";
+  if (!ShareInRange(layer, "x", 0, 1) || !ShareInRange(layer, "y", 0, 1))
+    return "x and y must lie from 0 to 1";
+  if (!ShareInRange(layer, "size", 0.05, 1.5)) return "size must lie from 0.05 to 1.5";
+  if (layer.contains("flip") && !layer["flip"].is_boolean()) return "flip must be true or false";
+  return PictureProblem(art, {.allow_text = true});
+}
+
+}  // namespace
+
 std::string PictureProblem(const json& p, const PictureRules& rules) {
   if (!p.is_object()) return "not an object";
+  if (rules.allow_text && p.contains("scene")) {
+    if (p.size() != 1) return "a scene stands alone, without a label or other keys";
+    const json& layers = p["scene"];
+    if (!layers.is_array() || layers.empty() || layers.size() > 6) return "a scene lists 1 to 6 parts";
+    for (size_t k = 0; k < layers.size(); ++k)
+      if (std::string why = LayerProblem(layers[k]); !why.empty())
+        return "scene part " + std::to_string(k) + ": " + why;
+    return {};
+  }
   int kinds = 0;
   for (const auto& [key, value] : p.items()) {
     // `kind` names what the picture shows, for the checks of a file that asks for it.

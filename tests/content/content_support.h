@@ -17,7 +17,7 @@ bool DecodeUtf8(const std::string& s, std::vector<char32_t>& out);
 size_t CodePoints(const std::string& s);
 
 // Which picture forms a file may use. The question bank's answer pictures know emoji,
-// digits and shapes; the level strips add `text` and a text inside a shape.
+// digits and shapes; the level strips add `text`, a text inside a shape and `scene`.
 struct PictureRules {
   bool allow_text = false;
 };

@@ -1,9 +1,11 @@
 // Checks the Challenge level table in content/levels.json: every record has the shape the
 // game's level table gives it (answer, sentence, hint grant), points at a real screen of its
-// category and level, and carries a strip, pictures, options and a fun fact that fit.
+// category and level, and carries a strip, pictures, options and a fun fact that fit; and the
+// pictures make a puzzle: no caption gives away a word of the question.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <regex>
 #include <set>
 #include <string>
@@ -23,7 +25,9 @@ namespace {
 
 // One row of the level table. Typed characters are capitals, digits and "_"; given are the
 // other characters except spaces. A sentence of 24 characters or more is long: its special
-// hint gives a word-count note in place of the masked words.
+// hint gives a word-count note in place of the masked words. A level's sentence may take any
+// length on its side of that line; the lessons' sentences, which their texts explain, keep
+// theirs exactly (0 where free).
 struct Shape {
   const char* screen;
   const char* category;
@@ -38,31 +42,31 @@ struct Shape {
 constexpr Shape kTable[] = {
     {"rm_t1_1", "Challenge", 1, 8, 2, 5, 2, false, 23, 3, false},
     {"rm_t1_2", "Challenge", 2, 13, 10, 3, 1, false, 14, 3, false},
-    {"rm_l18", "hiburan", 1, 6, 6, 0, 1, false, 11, 2, false},
-    {"rm_l21", "hiburan", 2, 9, 9, 0, 1, false, 19, 2, false},
-    {"rm_l10", "sport", 1, 6, 6, 0, 1, false, 22, 4, false},
-    {"rm_l9", "sport", 2, 12, 11, 0, 2, false, 13, 3, false},
-    {"rm_l23", "sport", 3, 6, 6, 0, 1, false, 21, 3, false},
-    {"rm_l4", "tech", 1, 3, 3, 0, 1, false, 18, 3, false},
-    {"rm_l5", "tech", 2, 10, 9, 0, 2, true, 16, 2, false},
-    {"rm_l7", "tech", 3, 4, 4, 0, 1, false, 21, 4, false},
-    {"rm_l15", "tech", 4, 6, 6, 0, 1, false, 16, 2, false},
-    {"rm_l20", "tech", 5, 5, 5, 0, 1, false, 27, 4, true},
-    {"rm_l13", "science", 1, 3, 3, 0, 1, false, 5, 3, false},
-    {"rm_l14", "science", 2, 4, 4, 0, 1, false, 27, 5, true},
-    {"rm_l17", "science", 3, 10, 10, 0, 1, false, 14, 2, false},
-    {"rm_l16", "science", 4, 10, 10, 0, 1, false, 25, 3, true},
-    {"rm_l24", "science", 5, 5, 5, 0, 1, false, 12, 2, false},
-    {"rm_l8", "science", 6, 10, 6, 4, 1, false, 43, 5, true},
-    {"rm_l11", "umum", 1, 3, 3, 0, 1, false, 16, 3, false},
-    {"rm_l25", "umum", 2, 5, 5, 0, 1, false, 10, 2, false},
-    {"rm_l1", "umum", 3, 15, 13, 0, 3, false, 26, 3, true},
-    {"rm_l2", "umum", 4, 7, 7, 0, 1, false, 10, 2, false},
-    {"rm_l6", "umum", 5, 15, 14, 0, 2, false, 22, 3, false},
-    {"rm_l3", "umum", 6, 5, 4, 1, 1, true, 21, 3, false},
-    {"rm_l19", "umum", 7, 7, 7, 0, 1, false, 11, 2, false},
-    {"rm_l22", "umum", 8, 6, 6, 0, 1, false, 16, 3, false},
-    {"rm_l12", "umum", 9, 8, 8, 0, 1, true, 26, 3, true},
+    {"rm_l18", "hiburan", 1, 6, 6, 0, 1, false, 0, 0, false},
+    {"rm_l21", "hiburan", 2, 9, 9, 0, 1, false, 0, 0, false},
+    {"rm_l10", "sport", 1, 6, 6, 0, 1, false, 0, 0, false},
+    {"rm_l9", "sport", 2, 12, 11, 0, 2, false, 0, 0, false},
+    {"rm_l23", "sport", 3, 6, 6, 0, 1, false, 0, 0, false},
+    {"rm_l4", "tech", 1, 3, 3, 0, 1, false, 0, 0, false},
+    {"rm_l5", "tech", 2, 10, 9, 0, 2, true, 0, 0, false},
+    {"rm_l7", "tech", 3, 4, 4, 0, 1, false, 0, 0, false},
+    {"rm_l15", "tech", 4, 6, 6, 0, 1, false, 0, 0, false},
+    {"rm_l20", "tech", 5, 5, 5, 0, 1, false, 0, 0, true},
+    {"rm_l13", "science", 1, 3, 3, 0, 1, false, 0, 0, false},
+    {"rm_l14", "science", 2, 4, 4, 0, 1, false, 0, 0, true},
+    {"rm_l17", "science", 3, 10, 10, 0, 1, false, 0, 0, false},
+    {"rm_l16", "science", 4, 10, 10, 0, 1, false, 0, 0, true},
+    {"rm_l24", "science", 5, 5, 5, 0, 1, false, 0, 0, false},
+    {"rm_l8", "science", 6, 10, 6, 4, 1, false, 0, 0, true},
+    {"rm_l11", "umum", 1, 3, 3, 0, 1, false, 0, 0, false},
+    {"rm_l25", "umum", 2, 5, 5, 0, 1, false, 0, 0, false},
+    {"rm_l1", "umum", 3, 15, 13, 0, 3, false, 0, 0, true},
+    {"rm_l2", "umum", 4, 7, 7, 0, 1, false, 0, 0, false},
+    {"rm_l6", "umum", 5, 15, 14, 0, 2, false, 0, 0, false},
+    {"rm_l3", "umum", 6, 5, 4, 1, 1, true, 0, 0, false},
+    {"rm_l19", "umum", 7, 7, 7, 0, 1, false, 0, 0, false},
+    {"rm_l22", "umum", 8, 6, 6, 0, 1, false, 0, 0, false},
+    {"rm_l12", "umum", 9, 8, 8, 0, 1, true, 0, 0, true},
 };
 constexpr size_t kRecords = std::size(kTable);
 
@@ -172,15 +176,23 @@ TEST(LevelTable, GivenCharactersTakeTheTablesForms) {
   }
 }
 
-TEST(LevelTable, SentencesHaveTheLengthsAndWordsOfTheTable) {
+TEST(LevelTable, SentencesAreLongOrShortAsTheTableSays) {
   ASSERT_EQ(Levels().size(), kRecords);
   for (size_t i = 0; i < kRecords; ++i) {
     const Shape& want = kTable[i];
     const std::string s = Text(Levels()[i], "sentence");
     const int chars = static_cast<int>(CodePoints(s));
-    EXPECT_EQ(chars, want.sentence_chars) << Where(i) << ": " << s;
-    EXPECT_EQ(Words(s), want.sentence_words) << Where(i) << ": " << s;
+    if (want.sentence_chars) {
+      EXPECT_EQ(chars, want.sentence_chars) << Where(i) << ": " << s;
+    }
+    if (want.sentence_words) {
+      EXPECT_EQ(Words(s), want.sentence_words) << Where(i) << ": " << s;
+    }
     EXPECT_EQ(chars >= 24, want.long_sentence) << Where(i) << ": " << s;
+    // The special hint says a long sentence has "3 Kata atau +".
+    if (want.long_sentence) {
+      EXPECT_GE(Words(s), 3) << Where(i) << ": " << s;
+    }
     EXPECT_GE(chars, 5) << Where(i);
     EXPECT_LE(chars, 43) << Where(i);
     EXPECT_EQ(s.find('#'), std::string::npos) << Where(i);
@@ -245,6 +257,147 @@ TEST(LevelTable, FunFactsAre127To465CharactersOfOneParagraph) {
     EXPECT_EQ(f.find('\n'), std::string::npos) << Where(i);
     EXPECT_EQ(f.find("  "), std::string::npos) << Where(i);
   }
+}
+
+// The words of a text in capitals, without the signs around them ("Bumi?" reads BUMI).
+std::vector<std::string> UpperWords(const std::string& s) {
+  std::vector<std::string> words;
+  std::string w;
+  auto flush = [&] {
+    while (!w.empty() && !std::isalnum(static_cast<unsigned char>(w.back()))) w.pop_back();
+    size_t lead = 0;
+    while (lead < w.size() && !std::isalnum(static_cast<unsigned char>(w[lead]))) ++lead;
+    if (lead < w.size()) words.push_back(w.substr(lead));
+    w.clear();
+  };
+  for (char c : s) {
+    if (c == ' ') {
+      flush();
+    } else {
+      w.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    }
+  }
+  flush();
+  return words;
+}
+
+// A caption word gives a question word away when it is the word or shares its stem: five
+// letters in common at the start (TINGGI for Tingginya, BUDDHIS for Buddha).
+bool GivesAway(const std::string& caption, const std::string& question) {
+  if (caption == question) return true;
+  size_t common = 0;
+  while (common < caption.size() && common < question.size() && caption[common] == question[common]) ++common;
+  return common >= 5;
+}
+
+// Every caption drawn under a level's pictures: the `label` of each picture.
+std::vector<std::string> CaptionWords(const json& record) {
+  std::vector<std::string> words;
+  if (!record.contains("pictures") || !record["pictures"].is_array()) return words;
+  for (const json& p : record["pictures"])
+    if (p.is_object() && p.contains("label") && p["label"].is_string())
+      for (const auto& w : UpperWords(p["label"].get<std::string>())) words.push_back(w);
+  return words;
+}
+
+// The question words a level's captions give away, each with whether it is a proper name
+// (written with a capital inside the sentence: a place or a person no picture can show).
+struct GivenAway {
+  std::string word;
+  bool proper_name;
+};
+std::vector<GivenAway> WordsGivenAway(const json& record) {
+  std::vector<GivenAway> out;
+  const std::string sentence = Text(record, "sentence");
+  const auto plain = UpperWords(sentence);
+  std::vector<std::string> as_written;
+  for (size_t start = 0; start <= sentence.size();) {
+    const size_t end = std::min(sentence.find(' ', start), sentence.size());
+    as_written.push_back(sentence.substr(start, end - start));
+    start = end + 1;
+  }
+  for (const auto& caption : CaptionWords(record))
+    for (size_t k = 0; k < plain.size(); ++k)
+      if (GivesAway(caption, plain[k]))
+        out.push_back({plain[k], k > 0 && k < as_written.size() && !as_written[k].empty() &&
+                                     std::isupper(static_cast<unsigned char>(as_written[k][0]))});
+  return out;
+}
+
+constexpr size_t kLessons = 2;
+constexpr int kMaxNamedLevels = 4;
+
+TEST(LevelPuzzles, NoCaptionRepeatsAQuestionWordButAFewNames) {
+  ASSERT_EQ(Levels().size(), kRecords);
+  int named = 0;
+  for (size_t i = 0; i < kRecords; ++i) {
+    bool names_one = false;
+    for (const auto& g : WordsGivenAway(Levels()[i])) {
+      EXPECT_TRUE(g.proper_name) << Where(i) << ": a caption repeats the question word " << g.word;
+      names_one = names_one || g.proper_name;
+    }
+    named += names_one ? 1 : 0;
+  }
+  EXPECT_LE(named, kMaxNamedLevels) << "levels whose captions name a place or a person of the question";
+}
+
+TEST(LevelPuzzles, TheSpecialHintsFirstWordIsNoCaption) {
+  ASSERT_EQ(Levels().size(), kRecords);
+  for (size_t i = 0; i < kRecords; ++i) {
+    const auto words = UpperWords(Text(Levels()[i], "sentence"));
+    ASSERT_FALSE(words.empty()) << Where(i);
+    for (const auto& caption : CaptionWords(Levels()[i]))
+      EXPECT_FALSE(GivesAway(caption, words.front()))
+          << Where(i) << ": the caption " << caption << " shows the special hint's word " << words.front();
+  }
+}
+
+// One picture stands for the whole sentence: a scene of placed parts, or a shape holding a
+// text (the lesson's magnifying glass over a 0). The baker makes one frame per picture.
+bool IsComposite(const json& p) {
+  return p.is_object() && (p.contains("scene") || (p.contains("shape") && p.contains("text")));
+}
+
+TEST(LevelPuzzles, ALonePictureIsAComposedSceneAndAtLeastThreeLevelsAreOne) {
+  ASSERT_EQ(Levels().size(), kRecords);
+  int composite_levels = 0;
+  for (size_t i = 0; i < kRecords; ++i) {
+    const json& pics = Levels()[i].value("pictures", json::array());
+    if (pics.size() != 1) continue;
+    EXPECT_TRUE(IsComposite(pics[0])) << Where(i) << ": a single picture must compose the sentence";
+    if (i >= kLessons) ++composite_levels;
+  }
+  EXPECT_GE(composite_levels, 3);
+}
+
+TEST(LevelPuzzles, TheRulesCatchWhatGivesTheQuestionAway) {
+  struct Case {
+    const char* sentence;
+    json pictures;
+    int repeats, names;
+    bool first_word_shown;
+  };
+  const json lone = json::array({{{"emoji", "\xF0\x9F\x8C\x8D"}}});  // a globe, no scene
+  const Case cases[] = {
+      {"Tingginya Gunung Fuji", json::array({{{"emoji", "x"}, {"label", "TINGGI"}}, {{"emoji", "x"}, {"label", "FUJI"}}}), 2, 1, true},
+      {"Candi Buddha terbesar", json::array({{{"emoji", "x"}, {"label", "BUDDHIS"}}}), 1, 1, false},
+      {"Naga dari Flores", json::array({{{"emoji", "x"}, {"label", "PULAU"}}}), 0, 0, false},
+      {"Satelit Bumi?", json::array({{{"emoji", "x"}, {"label", "BUMI"}}}), 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    const json record = {{"sentence", c.sentence}, {"pictures", c.pictures}};
+    const auto given = WordsGivenAway(record);
+    EXPECT_EQ(static_cast<int>(given.size()), c.repeats) << c.sentence;
+    EXPECT_EQ(std::count_if(given.begin(), given.end(), [](const GivenAway& g) { return g.proper_name; }), c.names)
+        << c.sentence;
+    const auto first = UpperWords(c.sentence).front();
+    const auto captions = CaptionWords(record);
+    EXPECT_EQ(std::any_of(captions.begin(), captions.end(), [&](const std::string& w) { return GivesAway(w, first); }),
+              c.first_word_shown)
+        << c.sentence;
+  }
+  EXPECT_FALSE(IsComposite(lone[0]));
+  EXPECT_TRUE(IsComposite({{"shape", "magnifier"}, {"text", "0"}}));
 }
 
 }  // namespace

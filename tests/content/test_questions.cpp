@@ -353,4 +353,39 @@ TEST(QuestionBank, DigitPicturesShowTheAnswersNumber) {
   }
 }
 
+// The same thing asked in both modes spoils one of them: a player who met the answer in a
+// Time Trial run has the Challenge level half solved.
+std::string AnswerKey(const std::string& answer) {
+  std::string key;
+  for (char c : AsciiUpper(answer))
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) key += c;
+  return key;
+}
+
+TEST(QuestionBank, NoQuestionAsksForAnAnswerOfAChallengeLevel) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  const json levels = ReadContent("levels.json");
+  ASSERT_TRUE(levels.is_object() && levels.contains("levels") && levels["levels"].is_array());
+  std::map<std::string, std::string> challenge;  // answer key → level
+  for (const json& l : levels["levels"])
+    challenge[AnswerKey(l.value("answer", std::string()))] =
+        l.value("category", std::string()) + " " + std::to_string(l.value("level", 0));
+  for (int i = 0; i < kBankSize; ++i) {
+    const auto level = challenge.find(AnswerKey(Right(i)));
+    EXPECT_TRUE(level == challenge.end())
+        << "entry " << i << " asks for " << Right(i) << ", the answer of " << level->second;
+  }
+}
+
+// Colour alone is no cue for a colour-blind player (red and green look alike): a picture that
+// shows a colour names it too.
+TEST(QuestionBank, ColourPicturesNameTheirColour) {
+  ASSERT_EQ(Questions().size(), static_cast<size_t>(kBankSize));
+  for (int i = 0; i < kBankSize; ++i)
+    for (const json& p : Pictures(i)) {
+      if (!p.is_object() || p.value("kind", std::string()) != "colour") continue;
+      EXPECT_FALSE(p.value("label", std::string()).empty()) << "entry " << i << ": " << p.dump();
+    }
+}
+
 }  // namespace

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/links.h"
+#include "shell/links.h"
 #include "platform/sdl/backend.h"
 #include "tools/scenario/drivers.h"
 #include "tools/scenario/scenario.h"
@@ -40,7 +40,7 @@ class HashingDriver final : public scenario::Driver {
   eng::InputQueue& input() override { return inner_->input(); }
   eng::RecordingCanvas& canvas() override { return inner_->canvas(); }
   void start(int screen) override { inner_->start(screen); }
-  void set_device(int day, bool online, const std::string& ads) override {
+  void set_device(int day, bool online, eng::FakeVideo ads) override {
     inner_->set_device(day, online, ads);
   }
   bool screenshot(const std::string& path, std::string* error) override {

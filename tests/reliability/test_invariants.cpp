@@ -5,7 +5,7 @@
 
 #include "shell/obj_panel.h"
 #include "tests/support/harness.h"
-#include "tools/soak/invariants.h"
+#include "invariants/invariants.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST_P(InvariantBreaks, AreReported) {
   h.write_save("game_save.ini", "Hints", "Hint1", 2);
   h.write_save("game_save.ini", "Hints", "Hint2", -4);  // damaged before the game started
   h.start("rm_menu");
-  soak::Invariants inv(h.save_dir());
+  game::Invariants inv(h.save_dir());
   inv.begin(h.rt());
   h.step();
   ASSERT_EQ(inv.check(h.rt()), "");
@@ -63,7 +63,7 @@ TEST(Soak, DamageFoundIsNotABreakAndLostKeysAre) {
   h.write_save("game_save.ini", "Hints", "Hint2", -4);
   h.write_save("dat.sav", "pg", "coin", 3);
   h.start("rm_menu");
-  soak::Invariants inv(h.save_dir());
+  game::Invariants inv(h.save_dir());
   inv.begin(h.rt());
   h.step(30);
   EXPECT_EQ(inv.check(h.rt()), "");

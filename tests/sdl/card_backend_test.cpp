@@ -27,7 +27,7 @@ class CardBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sdl::FakeDevice device;
-    device.ads = "card";
+    device.ads = eng::FakeVideo::Card;
     backend_ = sdl::testing::make_backend(assets_, saves_, device, [this](eng::ScreenDef& s) {
       s.placed.push_back([this](eng::Runtime& r) { r.create<Listener>(0, 0)->log = &log_; });
     });

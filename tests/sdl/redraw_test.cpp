@@ -8,22 +8,13 @@
 #include "platform/sdl/backend.h"
 #include "platform/sdl/redraw.h"
 #include "platform/sdl/renderer_choice.h"
+#include "tests/sdl/events.h"
 #include "tests/sdl/fixture.h"
 
 namespace {
 
-SDL_Event window_event(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
-  return e;
-}
-
-SDL_Event event(Uint32 type) {
-  SDL_Event e{};
-  e.type = type;
-  return e;
-}
+using sdl::testing::event;
+using sdl::testing::window_event;
 
 TEST(RedrawAfter, WindowAndRendererEvents) {
   struct Row {

@@ -37,11 +37,11 @@ TEST(DeviceServicesTest, AScriptedDeviceAnswersAsScripted) {
     std::optional<eng::AsyncKind> outcome;
   };
   const std::vector<Row> rows{
-      {"ready", false, {7, 14, true, "ready"}, true, true, eng::AsyncKind::VideoCompleted},
-      {"skipped", false, {7, 14, true, "skip"}, true, true, eng::AsyncKind::VideoSkipped},
-      {"no video", false, {7, 14, true, "none"}, true, false, std::nullopt},
-      {"network off", false, {7, 14, false, "ready"}, false, true, eng::AsyncKind::VideoCompleted},
-      {"offline option", true, {7, 14, true, "ready"}, false, true, eng::AsyncKind::VideoCompleted},
+      {"ready", false, {7, 14, true, eng::FakeVideo::Ready}, true, true, eng::AsyncKind::VideoCompleted},
+      {"skipped", false, {7, 14, true, eng::FakeVideo::Skip}, true, true, eng::AsyncKind::VideoSkipped},
+      {"no video", false, {7, 14, true, eng::FakeVideo::None}, true, false, std::nullopt},
+      {"network off", false, {7, 14, false, eng::FakeVideo::Ready}, false, true, eng::AsyncKind::VideoCompleted},
+      {"offline option", true, {7, 14, true, eng::FakeVideo::Ready}, false, true, eng::AsyncKind::VideoCompleted},
   };
   for (const Row& r : rows) {
     DeviceServices s(r.offline, allowed(), r.fake);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/places.h"
+#include "shell/places.h"
 #include "shell/config.h"
 #include "shell/menu.h"
 #include "shell/obj_ctrlPause.h"

@@ -50,7 +50,7 @@ TEST(ShopVideo, TheLastVideoOfTheDayPaysACoinAndThenNoneIsLeft) {
 }
 
 TEST(ShopVideo, ASkippedVideoAndANoChangeNothing) {
-  Harness h({.ads = headless::AdsState::Skip});
+  Harness h({.ads = eng::FakeVideo::Skip});
   ASSERT_NE(open_shop(h), nullptr);
   watch(h);
   h.step(30);
@@ -75,7 +75,7 @@ TEST(ShopVideo, OfflineItSaysSoAndWithNoVideoItDoesNothing) {
     ASSERT_TRUE(wait_panel(h));
     EXPECT_EQ(panel_text(h), "PASTIKAN INTERNET TERSAMBUNG!");
   }
-  Harness h({.ads = headless::AdsState::None});
+  Harness h({.ads = eng::FakeVideo::None});
   h.write_save(kDat, "pg", "video played", 0);
   h.write_save(kDat, "pg", "dc", 1001);
   ASSERT_NE(open_shop(h), nullptr);
@@ -90,7 +90,7 @@ TEST(ShopVideo, AVideoThatWentAwayBeforeTheYesIsNotShown) {
   ASSERT_NE(open_shop(h), nullptr);
   ASSERT_TRUE(h.tap("obj_play_video"));
   ASSERT_TRUE(wait_panel(h));
-  h.backend().services().ads = headless::AdsState::None;
+  h.backend().services().ads = eng::FakeVideo::None;
   answer(h, true);
   h.step(20);
   EXPECT_EQ(h.backend().services().videos_shown, 0);

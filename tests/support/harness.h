@@ -15,7 +15,7 @@ struct HarnessOptions {
   unsigned seed = 7;
   int day = 1;
   bool online = true;
-  headless::AdsState ads = headless::AdsState::Ready;
+  eng::FakeVideo ads = eng::FakeVideo::Ready;
 };
 
 class Harness {

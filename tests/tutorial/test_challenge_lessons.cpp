@@ -1,6 +1,10 @@
 // The two Challenge lessons: the controls they switch, the typed key of the first, the hint
 // gifts of the second that leave the stored counts as they were, free answering and the
 // unlocks their right answers write.
+#include <ostream>
+#include <string_view>
+#include <vector>
+
 #include "challenge/obj_check.h"
 #include "challenge/obj_clear.h"
 #include "challenge/obj_hint.h"
@@ -191,6 +195,71 @@ TEST(SecondLesson, ATouchLiftedOverTheSpecialHintCompletesItsStep) {
   EXPECT_EQ(l.box()->quest_show, 0);
   EXPECT_FALSE(h.has_save(kSave, "Hints", "Hint2"));
 }
+
+// One tap completes one step: the tap that completes step 14 on the special-hint button
+// does not also complete step 15 with its lift, so the clue box opens with the next tap.
+TEST(SecondLesson, TheTapThatEndsTheStepBeforeTheSpecialHintIsNotItsUse) {
+  Lesson2 l(-1, -1);
+  Harness& h = l.h;
+  go_to_step(h, 13);
+  ASSERT_TRUE(settle(h));
+  ASSERT_TRUE(h.tap("obj_hint"));
+  ASSERT_EQ(guide(h)->state, 14);
+  ASSERT_TRUE(settle(h));
+  ASSERT_TRUE(h.tap("obj_hint2"));
+  EXPECT_EQ(guide(h)->state, 15);
+  ASSERT_TRUE(settle(h));
+  h.step();
+  ASSERT_TRUE(h.tap("obj_hint2"));
+  EXPECT_EQ(l.box()->quest_show, 1);
+  EXPECT_EQ(guide(h)->state, 16);
+}
+
+// A button the lesson switches on shows its idle frame at once, with no touch needed to lift
+// its greyed one: the normal hint in its step, CEK and HAPUS when answering is free.
+struct Enabling {
+  const char* screen;
+  int step;
+  std::vector<std::string_view> buttons;
+  friend void PrintTo(const Enabling& e, std::ostream* os) {
+    *os << e.screen << " step " << e.step;
+  }
+};
+
+class SwitchedOn : public ::testing::TestWithParam<Enabling> {};
+
+TEST_P(SwitchedOn, ButtonsShowTheirIdleFrameWithoutATouch) {
+  Harness h;
+  h.write_save(kSave, "Tutorial", "Challenge 2", 1);
+  h.start(GetParam().screen);
+  while (guide(h)->state < GetParam().step) {
+    ASSERT_TRUE(settle(h)) << guide(h)->state;
+    const int before = guide(h)->state;
+    const std::string_view wait = guide(h)->next;
+    if (wait == "key") tap_key(h, "1");
+    else if (wait == "hint1") ASSERT_TRUE(h.tap("obj_hint"));
+    else if (wait == "hint2") ASSERT_TRUE(h.tap("obj_hint2"));
+    else touch(h);
+    ASSERT_EQ(guide(h)->state, before + 1) << wait;
+  }
+  ASSERT_TRUE(settle(h));
+  h.step(2);
+  for (std::string_view type : GetParam().buttons) {
+    auto* b = dynamic_cast<game::obj_buttonMenu*>(h.find(type));
+    ASSERT_NE(b, nullptr) << type;
+    EXPECT_EQ(b->enabled, 1) << type;
+    EXPECT_EQ(b->image_index, 0) << type;
+    const auto drawn = h.sprites(h.rt().assets().sprite_info(b->sprite_index).name);
+    ASSERT_FALSE(drawn.empty()) << type;
+    EXPECT_EQ(drawn.back().frame, 0) << type;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, SwitchedOn,
+    ::testing::Values(Enabling{"rm_t1_1", 17, {"obj_check", "obj_clear"}},
+                      Enabling{"rm_t1_2", 13, {"obj_hint"}},
+                      Enabling{"rm_t1_2", 18, {"obj_check", "obj_clear"}}));
 
 // Free answering: the hints no longer react, the answer controls do; the right answer writes
 // "Challenge 3", and the next screen announces the Challenge mode once.

@@ -2,7 +2,7 @@
 // settling, one touch for one step, the prompt, the dimming with its spotlights, leaving.
 #include <numeric>
 
-#include "game/places.h"
+#include "game/ranks.h"
 #include "shell/obj_panel.h"
 #include "shell/screens.h"
 #include "tests/tutorial/lesson.h"

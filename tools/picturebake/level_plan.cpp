@@ -47,6 +47,11 @@ LevelStrip parse_record(const json& r) {
 
 int level_frame_side(int pictures) { return std::min(kMaxSide, kRowWidth / std::max(1, pictures)); }
 
+int level_frame_side(const LevelStrip& strip) {
+  if (strip.pictures.size() == 1 && strip.pictures[0].kind == PictureSpec::Kind::scene) return kSceneSide;
+  return level_frame_side(static_cast<int>(strip.pictures.size()));
+}
+
 std::vector<LevelStrip> plan_level_strips(const json& doc, const std::string& file) {
   if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array())
     throw BakeError(file, "needs {\"levels\": [...]}");

@@ -20,6 +20,10 @@ struct LevelStrip {
 // The side of each square frame of a strip of `pictures` frames: the whole row fits the
 // 680 pixels inside the question box, and no frame grows past 200.
 int level_frame_side(int pictures);
+// The side of the strip's frames: a lone scene, which tells the whole sentence in one picture,
+// takes more of the question box so its parts read on a phone.
+inline constexpr int kSceneSide = 280;
+int level_frame_side(const LevelStrip& strip);
 
 // Strips in level-table order. Throws BakeError naming `file`, the record and the problem.
 std::vector<LevelStrip> plan_level_strips(const nlohmann::json& doc, const std::string& file);

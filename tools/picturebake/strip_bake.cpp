@@ -18,6 +18,7 @@ constexpr int kDigitMinSize = 40;
 constexpr double kDigitOutline = 0.04;  // of the size
 constexpr double kUnitScale = 0.6;      // a unit beside the digits, relative to them
 constexpr double kInsideScale = 0.42;   // a text inside a shape, relative to the shape's canvas
+constexpr int kSceneTextSize = 160;     // a scene's text is drawn this large, then scaled
 
 // A soft shadow lifts pale emoji (clouds, milk, ice) off the cream face.
 constexpr int kShadowDrop = 3, kShadowBlur = 3;
@@ -91,6 +92,13 @@ std::string strip_where(const StripPlan& plan) {
   for (std::size_t i = 0; i < plan.entries.size(); ++i)
     where += (i ? ", " : " ") + std::to_string(plan.entries[i]);
   return where + ")";
+}
+
+Image mirrored(const Image& img) {
+  Image out(img.w, img.h);
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) out.at(img.w - 1 - x, y) = img.at(x, y);
+  return out;
 }
 
 Image side_by_side(const std::vector<Image>& frames) {
@@ -224,8 +232,41 @@ Image StripBaker::digits(const PictureSpec& picture, const TextStyle& style) con
   return ink_only(out);
 }
 
+Image StripBaker::scene(const PictureSpec& picture, const Layout& layout,
+                        const std::string& where) const {
+  const int room = std::min(layout.room_width, layout.picture_room);
+  Image out(room, room);
+  for (std::size_t k = 0; k < picture.layers.size(); ++k) {
+    const SceneLayer& l = picture.layers[k];
+    const std::string part = where + ", scene part " + std::to_string(k) + " \"" + l.value + "\"";
+    Image raw;
+    try {
+      if (l.kind == SceneLayer::Kind::emoji)
+        raw = emoji_.render(l.value);
+      else if (l.kind == SceneLayer::Kind::shape)
+        raw = shape(l.value);
+      else
+        raw = text_.render(l.value, digit_style(kSceneTextSize)).image;
+    } catch (const ArtError& e) {
+      throw BakeError(file_, part + ": " + e.what());
+    }
+    const Box ink = ink_box(raw);
+    if (ink.empty()) throw BakeError(file_, part + " draws nothing");
+    Image piece = cropped(raw, ink);
+    if (l.flip) piece = mirrored(piece);
+    // The larger side of what the part draws takes its share of the room.
+    const double scale = l.size * room / std::max(piece.w, piece.h);
+    const int w = std::max(1, static_cast<int>(std::lround(piece.w * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(piece.h * scale)));
+    draw_over(out, resampled(piece, w, h), static_cast<int>(std::lround(l.x * room - w / 2.0)),
+              static_cast<int>(std::lround(l.y * room - h / 2.0)));
+  }
+  return out;
+}
+
 Image StripBaker::art(const PictureSpec& picture, const Layout& layout,
                       const std::string& where) const {
+  if (picture.kind == PictureSpec::Kind::scene) return scene(picture, layout, where);
   const bool is_emoji = picture.kind == PictureSpec::Kind::emoji;
   Image raw;
   try {
@@ -323,7 +364,7 @@ Image StripBaker::bake(const LevelStrip& strip) const {
   std::vector<std::string> names;
   for (std::size_t k = 0; k < strip.pictures.size(); ++k)
     names.push_back("picture " + std::to_string(k) + " (" + strip.pictures[k].describe() + ")");
-  const int side = level_frame_side(static_cast<int>(strip.pictures.size()));
+  const int side = level_frame_side(strip);
   return side_by_side(frames(level_frame(side), strip.pictures, names, where));
 }
 

@@ -45,7 +45,7 @@ class StripBaker {
   // kFrames × kFrameWidth by kFrameHeight. Throws BakeError naming the list file, the
   // strip, its entries and the picture at fault.
   Image bake(const StripPlan& plan) const;
-  // One square frame per picture, of level_frame_side(pictures) pixels. Throws BakeError
+  // One square frame per picture, of level_frame_side(strip) pixels. Throws BakeError
   // naming the list file, the strip and the picture at fault.
   Image bake(const LevelStrip& strip) const;
 
@@ -64,6 +64,8 @@ class StripBaker {
                             const std::vector<std::string>& names, const std::string& where) const;
   Image digits(const PictureSpec& picture, const TextStyle& style) const;
   Image art(const PictureSpec& picture, const Layout& layout, const std::string& where) const;
+  // A scene's parts laid on one square the size of the picture room.
+  Image scene(const PictureSpec& picture, const Layout& layout, const std::string& where) const;
   Image frame(const PictureSpec& picture, const Layout& layout, const std::string& where) const;
   const Image& shape(const std::string& name) const;
 

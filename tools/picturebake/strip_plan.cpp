@@ -1,6 +1,7 @@
 #include "tools/picturebake/strip_plan.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -89,6 +90,87 @@ std::string short_text(const json& j, const char* key) {
   return t;
 }
 
+// An emoji text the font can draw as pictures, and a shape that has its SVG.
+std::string emoji_at(const json& j) {
+  std::string v = text_at(j, "emoji");
+  try {
+    split_emoji(v);
+  } catch (const std::invalid_argument& e) {
+    throw EntryError("emoji \"" + v + "\" " + e.what());
+  }
+  return v;
+}
+
+std::string shape_at(const json& j) {
+  std::string v = text_at(j, "shape");
+  const auto& names = shape_names();
+  if (std::find(names.begin(), names.end(), v) == names.end())
+    throw EntryError("shape \"" + v + "\" is not one of the known shapes");
+  return v;
+}
+
+std::string share_text(double v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+double share_at(const json& j, const char* key, double fallback, double lo, double hi) {
+  if (!j.contains(key)) return fallback;
+  if (!j[key].is_number()) throw EntryError(std::string("\"") + key + "\" must be a number");
+  const double v = j[key].get<double>();
+  if (!(v >= lo && v <= hi))
+    throw EntryError(std::string("\"") + key + "\" must lie from " + share_text(lo) + " to " +
+                     share_text(hi));
+  return v;
+}
+
+SceneLayer parse_layer(const json& j) {
+  if (!j.is_object()) throw EntryError("must be an object");
+  SceneLayer l;
+  int kinds = 0;
+  for (const auto& [key, value] : j.items()) {
+    if (key == "emoji" || key == "shape" || key == "text")
+      ++kinds;
+    else if (key != "x" && key != "y" && key != "size" && key != "flip")
+      throw EntryError("has an unknown key \"" + key + "\"");
+  }
+  if (kinds != 1) throw EntryError("needs exactly one of \"emoji\", \"shape\" or \"text\"");
+  if (j.contains("emoji")) {
+    l.kind = SceneLayer::Kind::emoji;
+    l.value = emoji_at(j);
+  } else if (j.contains("shape")) {
+    l.kind = SceneLayer::Kind::shape;
+    l.value = shape_at(j);
+  } else {
+    l.kind = SceneLayer::Kind::text;
+    l.value = short_text(j, "text");
+  }
+  // Centres may sit a little past the room's edge; a part never outgrows half again the room.
+  l.x = share_at(j, "x", 0.5, 0, 1);
+  l.y = share_at(j, "y", 0.5, 0, 1);
+  l.size = share_at(j, "size", 1, 0.05, 1.5);
+  if (j.contains("flip")) {
+    if (!j["flip"].is_boolean()) throw EntryError("\"flip\" must be true or false");
+    l.flip = j["flip"].get<bool>();
+  }
+  return l;
+}
+
+std::vector<SceneLayer> parse_scene(const json& j) {
+  if (!j.is_array() || j.empty() || j.size() > kMaxSceneLayers)
+    throw EntryError("\"scene\" must list 1 to " + std::to_string(kMaxSceneLayers) + " parts");
+  std::vector<SceneLayer> layers;
+  for (std::size_t k = 0; k < j.size(); ++k) {
+    try {
+      layers.push_back(parse_layer(j[k]));
+    } catch (const EntryError& e) {
+      throw EntryError("scene part " + std::to_string(k) + ": " + e.what());
+    }
+  }
+  return layers;
+}
+
 }  // namespace
 
 PictureSpec parse_picture(const json& j, const PictureForms& forms) {
@@ -96,7 +178,8 @@ PictureSpec parse_picture(const json& j, const PictureForms& forms) {
   PictureSpec p;
   int kinds = 0;
   for (const auto& [key, value] : j.items()) {
-    if (key == "emoji" || key == "digits" || key == "shape" || (forms.text && key == "text")) {
+    if (key == "emoji" || key == "digits" || key == "shape" ||
+        (forms.text && (key == "text" || key == "scene"))) {
       ++kinds;
     } else if (key != "label" && key != "kind") {  // the kind is for the content checks
       throw EntryError("has an unknown key \"" + key + "\"");
@@ -105,17 +188,12 @@ PictureSpec parse_picture(const json& j, const PictureForms& forms) {
   // A text may also stand inside a shape (the number in a magnifying glass).
   const bool text_in_shape = forms.text && kinds == 2 && j.contains("shape") && j.contains("text");
   if (kinds != 1 && !text_in_shape)
-    throw EntryError(forms.text ? "needs exactly one of \"emoji\", \"digits\", \"shape\" or "
-                                  "\"text\", or a \"shape\" with a \"text\""
+    throw EntryError(forms.text ? "needs exactly one of \"emoji\", \"digits\", \"shape\", "
+                                  "\"text\" or \"scene\", or a \"shape\" with a \"text\""
                                 : "needs exactly one of \"emoji\", \"digits\" or \"shape\"");
   if (j.contains("emoji")) {
     p.kind = PictureSpec::Kind::emoji;
-    p.value = text_at(j, "emoji");
-    try {
-      split_emoji(p.value);
-    } catch (const std::invalid_argument& e) {
-      throw EntryError("emoji \"" + p.value + "\" " + e.what());
-    }
+    p.value = emoji_at(j);
   } else if (j.contains("digits")) {
     p.kind = PictureSpec::Kind::digits;
     p.value = text_at(j, "digits");
@@ -124,16 +202,19 @@ PictureSpec parse_picture(const json& j, const PictureForms& forms) {
       throw EntryError("digits \"" + p.value + "\" must be 1 to 4 digits 0-9");
   } else if (j.contains("shape")) {
     p.kind = PictureSpec::Kind::shape;
-    p.value = text_at(j, "shape");
-    const auto& names = shape_names();
-    if (std::find(names.begin(), names.end(), p.value) == names.end())
-      throw EntryError("shape \"" + p.value + "\" is not one of the known shapes");
+    p.value = shape_at(j);
     if (text_in_shape) p.inside = short_text(j, "text");
+  } else if (j.contains("scene")) {
+    p.kind = PictureSpec::Kind::scene;
+    p.layers = parse_scene(j["scene"]);
+    p.value = "scene";
   } else {
     p.kind = PictureSpec::Kind::text;
     p.value = short_text(j, "text");
   }
   if (j.contains("label")) {
+    // A scene tells its sentence by its parts alone.
+    if (p.kind == PictureSpec::Kind::scene) throw EntryError("a scene carries no label");
     p.label = text_at(j, "label");
     const auto chars = decode_utf8(p.label);
     if (!chars) throw EntryError("label is not valid UTF-8");
@@ -144,8 +225,14 @@ PictureSpec parse_picture(const json& j, const PictureForms& forms) {
 }
 
 std::string PictureSpec::describe() const {
-  const char* kinds[] = {"emoji", "digits", "shape", "text"};
-  std::string out = std::string(kinds[static_cast<int>(kind)]) + " \"" + value + "\"";
+  const char* kinds[] = {"emoji", "digits", "shape", "text", "scene"};
+  std::string out = std::string(kinds[static_cast<int>(kind)]);
+  if (kind == Kind::scene) {
+    out += " of";
+    for (const SceneLayer& l : layers) out += " \"" + l.value + "\"";
+  } else {
+    out += " \"" + value + "\"";
+  }
   if (!inside.empty()) out += " holding \"" + inside + "\"";
   if (!label.empty()) out += ", label \"" + label + "\"";
   return out;
@@ -158,7 +245,9 @@ const std::vector<std::string>& shape_names() {
       // planets, traffic signs, chess pieces, soybeans and rice: what no emoji shows
       "mercury", "venus", "mars", "jupiter", "sign_stop", "sign_no_entry", "sign_give_way",
       "sign_no_stopping", "sign_no_parking", "sign_parking", "sign_turn_left", "chess_pawn",
-      "chess_knight", "chess_king", "chess_rook", "soybeans", "rice"};
+      "chess_knight", "chess_king", "chess_rook", "soybeans", "rice",
+      // what the level pictures need beyond emoji: a bare racket, a shuttle, a stupa temple, the sign ≈ the face lacks
+      "racket", "shuttlecock", "stupa", "almost_equal"};
   return names;
 }
 

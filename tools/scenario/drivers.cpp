@@ -10,13 +10,6 @@ namespace scenario {
 
 namespace {
 
-headless::AdsState ads_state(const std::string& s) {
-  if (s == "none") return headless::AdsState::None;
-  if (s == "skip") return headless::AdsState::Skip;
-  // No window, no card: the video is watched to its end at once.
-  return headless::AdsState::Ready;
-}
-
 class HeadlessDriver final : public Driver {
  public:
   explicit HeadlessDriver(std::unique_ptr<headless::Backend> b) : b_(std::move(b)) {}
@@ -25,11 +18,11 @@ class HeadlessDriver final : public Driver {
   eng::RecordingCanvas& canvas() override { return b_->canvas(); }
   void step() override { b_->step(); }
   void start(int screen) override { game::start(b_->runtime(), screen); }
-  void set_device(int day, bool online, const std::string& ads) override {
+  void set_device(int day, bool online, eng::FakeVideo ads) override {
     auto& s = b_->services();
     s.day = day;
     s.online = online;
-    s.ads = ads_state(ads);
+    s.ads = ads;
   }
   bool screenshot(const std::string& path, std::string*) override {
     std::printf("shot %s: no picture on the headless backend\n", path.c_str());
@@ -50,7 +43,7 @@ class SdlDriver final : public Driver {
   eng::RecordingCanvas& canvas() override { return b_.canvas(); }
   void step() override { b_.step(); }
   void start(int screen) override { game::start(b_.runtime(), screen); }
-  void set_device(int day, bool online, const std::string& ads) override {
+  void set_device(int day, bool online, eng::FakeVideo ads) override {
     if (auto* f = b_.services().fake()) *f = sdl::FakeDevice{f->seed, day, online, ads, f->kind};
   }
   bool screenshot(const std::string& path, std::string* error) override {
@@ -66,7 +59,7 @@ class SdlDriver final : public Driver {
 
 std::unique_ptr<Driver> make_headless_driver(const std::string& asset_dir,
                                              const std::string& save_dir, const Setup& s) {
-  headless::Options ho{asset_dir, save_dir, s.seed, s.day, s.online, ads_state(s.ads)};
+  headless::Options ho{asset_dir, save_dir, s.seed, s.day, s.online, s.ads};
   auto b = std::make_unique<headless::Backend>(ho, game::install);
   game::start(b->runtime());
   return std::make_unique<HeadlessDriver>(std::move(b));

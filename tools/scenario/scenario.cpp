@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <sstream>
 
+#include "challenge/levels.h"
+#include "challenge/obj_key.h"
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
-#include "tools/soak/invariants.h"
+#include "invariants/invariants.h"
 
 namespace scenario {
 
@@ -58,6 +60,27 @@ bool parse(const std::string& script, std::vector<Line>* lines, std::string* err
     lines->push_back({number, text, std::move(*words)});
   }
   return true;
+}
+
+namespace {
+constexpr std::pair<std::string_view, eng::FakeVideo> kVideoWords[] = {
+    {"ready", eng::FakeVideo::Ready},
+    {"none", eng::FakeVideo::None},
+    {"skip", eng::FakeVideo::Skip},
+    {"card", eng::FakeVideo::Card}};
+constexpr const char* kAdsUsage = "usage: ads ready|none|skip|card";
+}  // namespace
+
+std::optional<eng::FakeVideo> fake_video(std::string_view word) {
+  for (const auto& [w, v] : kVideoWords)
+    if (w == word) return v;
+  return std::nullopt;
+}
+
+std::string_view fake_video_word(eng::FakeVideo video) {
+  for (const auto& [w, v] : kVideoWords)
+    if (v == video) return w;
+  return {};
 }
 
 namespace {
@@ -207,6 +230,10 @@ class Runner {
       }
       return {};
     }
+    if (cmd == "tap-answer") {
+      if (!need(0, 0)) return usage("tap-answer");
+      return tap_answer();
+    }
     if (cmd == "frame") {
       if (std::string why = frame(a); !why.empty()) return why;
       d_.step();
@@ -227,6 +254,29 @@ class Runner {
 
  private:
   static std::string usage(const std::string& form) { return "usage: " + form; }
+
+  // The answer of the level on screen, as the level table holds it, tapped key by key on the
+  // on-screen keyboard; the given characters fill themselves in.
+  std::string tap_answer() {
+    eng::Runtime& rt = d_.runtime();
+    const game::LevelRecord* level = game::level_of_screen(rt.screen());
+    if (!level) return "no level on screen " + rt.screen_name();
+    for (char ch : level->answer) {
+      if (!((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_')) continue;
+      const auto* keys = rt.first<game::obj_key>();
+      if (!keys) return "no on-screen keyboard";
+      bool found = false;
+      for (int r = 0; r < static_cast<int>(keys->key_char.size()) && !found; ++r)
+        for (int c = 0; c < static_cast<int>(keys->key_char[r].size()) && !found; ++c)
+          if (keys->key_char[r][c] == std::string(1, ch)) {
+            const eng::Rect k = keys->key_rect(r, c);
+            tap((k.left + k.right) / 2, (k.top + k.bottom) / 2, false);
+            found = true;
+          }
+      if (!found) return std::string("the keyboard has no key ") + ch;
+    }
+    return {};
+  }
 
   // The events of one frame: "down F X Y", "move F X Y", "up F", "key CODE", "keyup CODE",
   // "double" (a double tap), in any number and order. Recorded sessions replay with it.
@@ -278,7 +328,7 @@ class Runner {
         where_ = "usage: tap obj_NAME [K], K from 1";
         return false;
       }
-      if (!object_centre(d_.runtime(), a[1], k - 1, x, y)) {
+      if (!eng::object_centre(d_.runtime(), a[1], k - 1, x, y)) {
         where_ = "found " + std::to_string(d_.runtime().count_named(a[1])) + " live " + a[1];
         return false;
       }
@@ -396,7 +446,7 @@ class CheckedDriver final : public Driver {
     d_->start(screen);
     inv_.begin(d_->runtime());
   }
-  void set_device(int day, bool online, const std::string& ads) override {
+  void set_device(int day, bool online, eng::FakeVideo ads) override {
     d_->set_device(day, online, ads);
   }
   bool screenshot(const std::string& path, std::string* error) override {
@@ -413,7 +463,7 @@ class CheckedDriver final : public Driver {
 
  private:
   std::unique_ptr<Driver> d_;
-  soak::Invariants inv_;
+  game::Invariants inv_;
   std::string broken_;
 };
 
@@ -434,10 +484,9 @@ std::string read_setup(const Line& l, Setup* setup) {
     if (a.size() != 2 || (a[1] != "0" && a[1] != "1")) return "usage: online 0|1";
     setup->online = a[1] == "1";
   } else if (a[0] == "ads") {
-    const bool known = a.size() == 2 && (a[1] == "ready" || a[1] == "none" ||
-                                         a[1] == "skip" || a[1] == "card");
-    if (!known) return "usage: ads ready|none|skip|card";
-    setup->ads = a[1];
+    const std::optional<eng::FakeVideo> video = a.size() == 2 ? fake_video(a[1]) : std::nullopt;
+    if (!video) return kAdsUsage;
+    setup->ads = *video;
   } else if (a[0] == "check-invariants") {
     if (a.size() != 1) return "usage: check-invariants";
     setup->invariants = true;
@@ -487,22 +536,6 @@ std::string Session::exec(const Line& l) {
 }
 
 Driver* Session::driver() { return driver_.get(); }
-
-bool object_centre(const eng::Runtime& rt, std::string_view type, int nth, double* x, double* y) {
-  const eng::Object* o = rt.first_named(type, nth);
-  if (!o) return false;
-  *x = o->x;
-  *y = o->y;
-  if (o->sprite_index != eng::kNone) {
-    // The centre of the drawn sprite box, which differs from x, y when the origin is off-centre.
-    const auto& s = rt.assets().sprite_info(o->sprite_index);
-    double cx = (s.bbox.left + s.bbox.right + 1) / 2 - s.xorigin;
-    double cy = (s.bbox.top + s.bbox.bottom + 1) / 2 - s.yorigin;
-    *x += cx * o->image_xscale;
-    *y += cy * o->image_yscale;
-  }
-  return true;
-}
 
 Result run(const std::vector<Line>& lines, const std::string& save_dir,
            const DriverFactory& make_driver) {

@@ -36,20 +36,22 @@ class Driver {
   // A fresh game start, straight onto `screen`.
   virtual void start(int screen) = 0;
   // The scripted device changed while the game runs (day, network, video outcome).
-  virtual void set_device(int day, bool online, const std::string& ads) = 0;
+  virtual void set_device(int day, bool online, eng::FakeVideo ads) = 0;
   // Writes the last frame as PNG; false with a reason when it cannot.
   virtual bool screenshot(const std::string& path, std::string* error) = 0;
 };
 
-// Where a tap on the nth live object of `type` lands: the centre of its drawn sprite box.
-bool object_centre(const eng::Runtime& rt, std::string_view type, int nth, double* x, double* y);
+
+// The script's words for what the stand-in device's rewarded videos do.
+std::optional<eng::FakeVideo> fake_video(std::string_view word);
+std::string_view fake_video_word(eng::FakeVideo video);
 
 // The setup lines a script may give before `start`.
 struct Setup {
   unsigned seed = 1;
   int day = 1;
   bool online = true;
-  std::string ads = "ready";  // ready, none, skip, or card (the desktop video card)
+  eng::FakeVideo ads = eng::FakeVideo::Ready;
   struct SaveValue {
     std::string file, section, key;
     double value;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/services.h"
 #include "engine/types.h"
+#include "tools/scenario/scenario.h"
 
 namespace soak {
 
@@ -12,7 +14,9 @@ namespace {
 
 std::string num(double v) { return std::to_string(static_cast<int>(std::lround(v))); }
 
-constexpr std::array<const char*, 3> kAds = {"ready", "none", "skip"};
+// What the device's videos do; the desktop card needs a window the soak does not have.
+constexpr std::array<eng::FakeVideo, 3> kAds = {eng::FakeVideo::Ready, eng::FakeVideo::None,
+                                               eng::FakeVideo::Skip};
 
 }  // namespace
 
@@ -95,7 +99,7 @@ std::string RandomPlayer::next(const eng::Runtime& rt) {
     switch (pick(3)) {
       case 0: return "day " + std::to_string(1 + pick(31));
       case 1: return std::string("online ") + (chance(0.8) ? "1" : "0");
-      default: return std::string("ads ") + kAds[pick(3)];
+      default: return "ads " + std::string(scenario::fake_video_word(kAds[pick(3)]));
     }
   }
   std::string line = "frame";

@@ -14,6 +14,7 @@
 
 
 #include "engine/runtime.h"
+#include "shell/level_table.h"
 #include "shell/screens.h"
 #include "tools/scenario/recorder.h"
 #include "tools/scenario/scenario.h"
@@ -109,10 +110,9 @@ std::vector<std::pair<std::string, double>> played_through() {
       {"dat.sav pg point0", 2},                       {"dat.sav pg point1", 1},
       {"dat.sav pg dc", 1003},                        {"game_setting.ini Music Enabled", 1},
   };
-  const std::map<std::string, int> levels = {
-      {"sport", 3}, {"tech", 5}, {"hiburan", 2}, {"science", 6}, {"umum", 9}};
-  for (const auto& [cat, count] : levels) {
-    const int done = count - 1;  // all but the last solved
+  for (const game::CategoryInfo& c : game::kCategories) {
+    const std::string cat(c.key);
+    const int done = c.levels - 1;  // all but the last solved
     v.push_back({"game_save.ini Levels " + cat, done});
     for (int l = 2; l <= done + 1; ++l) {
       std::string key = "\"";

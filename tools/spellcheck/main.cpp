@@ -1,7 +1,7 @@
 // The spelling check: every text the game may show (content files and the game's own string
 // literals) read by the Indonesian analyser; a word it does not know fails the check unless the
-// allow-list names it under a reason.
-//   kg_spellcheck --root DIR --allow FILE [--dictionary FILE]
+// allow-list names it under a reason; a word the game spells two ways fails it too.
+//   kg_spellcheck --root DIR --allow FILE [--spellings FILE] [--dictionary FILE]
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -13,6 +13,7 @@
 #include "tools/bakecommon/command_line.h"
 #include "tools/spellcheck/analyser.h"
 #include "tools/spellcheck/shown_texts.h"
+#include "tools/spellcheck/spellings.h"
 
 namespace {
 
@@ -49,8 +50,11 @@ std::map<std::string, std::string> read_allow_list(const std::string& path) {
   return allowed;
 }
 
-void check(const std::string& root, const std::string& allow_path, const std::string& dictionary) {
+void check(const std::string& root, const std::string& allow_path,
+           const std::string& spellings_path, const std::string& dictionary) {
   const auto allowed = read_allow_list(allow_path);
+  const auto spellings = spellings_path.empty() ? spellcheck::SpellingList{}
+                                                : spellcheck::read_spelling_list(spellings_path);
   const auto texts = spellcheck::collect_shown_texts(root);
 
   std::map<std::string, const spellcheck::ShownText*> first_use;  // word → first text
@@ -77,23 +81,41 @@ void check(const std::string& root, const std::string& allow_path, const std::st
   for (const auto& [word, reason] : allowed)
     if (!used.count(word))
       std::printf("note: %s (%s) is allowed but no longer shown\n", word.c_str(), reason.c_str());
-  if (faults.empty()) return;
-  std::printf("%zu unknown words:\n", faults.size());
-  for (const auto& [form, where] : faults) std::printf("  %s  %s\n", form.c_str(), where.c_str());
-  throw bakecommon::BakeError(allow_path,
-                              "fix the spelling, or list each right word above "
-                              "under the reason it is right");
+  if (!faults.empty()) {
+    std::printf("%zu unknown words:\n", faults.size());
+    for (const auto& [form, where] : faults) std::printf("  %s  %s\n", form.c_str(), where.c_str());
+  }
+  const auto two_ways = spellcheck::two_way_spellings(texts, spellings);
+  if (!two_ways.empty()) {
+    std::printf("%zu words spelled two ways:\n", two_ways.size());
+    for (const auto& w : two_ways) {
+      std::string forms;
+      for (const auto& f : w.forms) forms += (forms.empty() ? "" : " | ") + f;
+      std::printf("  two ways: %s\n", forms.c_str());
+      for (const auto& where : w.where) std::printf("    %s\n", where.c_str());
+    }
+  }
+  if (!faults.empty())
+    throw bakecommon::BakeError(allow_path,
+                                "fix the spelling, or list each right word above "
+                                "under the reason it is right");
+  if (!two_ways.empty())
+    throw bakecommon::BakeError(spellings_path.empty() ? root : spellings_path,
+                                "write each word above one way everywhere, or list a spelling "
+                                "a fixed text needs under [fixed]");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return bakecommon::run_tool("kg_spellcheck", [&] {
-    std::string root, allow;
+    std::string root, allow, spellings;
     std::string dictionary = "/usr/share/apertium/apertium-ind-zlm/ind-zlm.automorf.bin";
-    bakecommon::parse_flags(
-        argc, argv,
-        {{"--root", &root, "DIR"}, {"--allow", &allow, "FILE"}, {"--dictionary", &dictionary}});
-    check(root, allow, dictionary);
+    bakecommon::parse_flags(argc, argv,
+                            {{"--root", &root, "DIR"},
+                             {"--allow", &allow, "FILE"},
+                             {"--spellings", &spellings},
+                             {"--dictionary", &dictionary}});
+    check(root, allow, spellings, dictionary);
   });
 }

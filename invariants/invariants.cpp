@@ -1,4 +1,4 @@
-#include "tools/soak/invariants.h"
+#include "invariants/invariants.h"
 
 #include <sys/stat.h>
 
@@ -11,9 +11,10 @@
 #include "persistence/ini_document.h"
 #include "persistence/save_files.h"
 #include "shell/game_state.h"
+#include "shell/level_table.h"
 #include "shell/screens.h"
 
-namespace soak {
+namespace game {
 
 namespace {
 
@@ -116,16 +117,14 @@ std::string Invariants::check_state(const eng::Runtime& rt) const {
         flag("answered", g->answered), flag("message_shown", g->message_shown),
         flag("mscOn", g->mscOn), flag("mode", g->mode)})
     if (!s.empty()) return s;
-  static constexpr std::array<std::string_view, 6> kCategories = {"",     "sport",   "tech",
-                                                                  "hiburan", "science", "umum"};
-  if (std::find(kCategories.begin(), kCategories.end(), g->category) == kCategories.end())
+  if (!g->category.empty() && !game::find_category(g->category))
     return "category \"" + g->category + "\"";
   auto out = [](const char* name, long v, long lo, long hi) {
     return v < lo || v > hi ? std::string(name) + " = " + std::to_string(v) : std::string();
   };
   for (const std::string& s :
        {out("pilihan", g->pilihan, 0, 2), out("level", g->level, 0, 9),
-        out("levels", g->levels, 0, 12), out("complete", g->complete, 0, 25),
+        out("levels", g->levels, 0, 12), out("complete", g->complete, 0, game::kLevelTotal),
         out("jml", g->jml, 0, 55), out("Score", g->Score, 0, std::max(g->jml, 0)),
         out("last_time", g->last_time, 0, 135), out("coin", g->coin, 0, 1L << 40),
         out("play", g->play, 0, 1L << 40), out("total_mode", g->total_mode, 0, 3)})
@@ -166,4 +165,4 @@ std::string Invariants::check(const eng::Runtime& rt) {
   return why;
 }
 
-}  // namespace soak
+}  // namespace game

@@ -9,7 +9,7 @@
 
 #include "engine/runtime.h"
 
-namespace soak {
+namespace game {
 
 class Invariants {
  public:
@@ -37,4 +37,4 @@ class Invariants {
   std::uint64_t controller_id_ = 0;
 };
 
-}  // namespace soak
+}  // namespace game

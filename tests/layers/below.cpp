@@ -1,0 +1,2 @@
+// Reaches into its own layer: builds.
+#include "engine/types.h"

@@ -1,0 +1,13 @@
+#pragma once
+// Puts this subsystem's objects and start-up code on the screens it owns.
+#include <vector>
+
+#include "shell/places.h"
+#include "shell/game_state.h"
+
+namespace game {
+void place_timetrial(std::vector<eng::ScreenDef>& screens);
+// Fills in the hooks through which the shell reaches the run and its scores.
+void hook_timetrial(Hooks& hooks);
+void hook_scoring(Hooks& hooks);
+}  // namespace game

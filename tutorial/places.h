@@ -1,0 +1,9 @@
+#pragma once
+// Puts this subsystem's objects and start-up code on the screens it owns.
+#include <vector>
+
+#include "shell/places.h"
+
+namespace game {
+void place_tutorial(std::vector<eng::ScreenDef>& screens);
+}  // namespace game
