@@ -17,12 +17,6 @@
 
 namespace game {
 
-const double obj_panel::kTextTop = 46;
-const double obj_panel::kDetailMargin = 40;
-const double obj_panel::kPictureScale = 0.75;
-const double obj_panel::kBoxMargin = 20;
-const double obj_panel::kTextMargin = 36;
-
 obj_panel* message_box(eng::Runtime& rt, const std::string& text, int type, int yes_action,
                        int no_action, const std::string& info, int mode) {
   if (rt.exists<obj_panel>()) return nullptr;

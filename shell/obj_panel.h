@@ -38,9 +38,11 @@ class obj_panel : public eng::Object {
   const std::string& detail() const { return detail_; }
 
  private:
-  static const double kTextTop, kDetailMargin, kPictureScale;
-  static const double kBoxMargin;   // the body's margin inside the big box
-  static const double kTextMargin;  // a message's margin from the panel's sides
+  static constexpr double kTextTop = 46;       // a message's first line, below the top edge
+  static constexpr double kTextMargin = 36;    // a message's margin from the panel's sides
+  static constexpr double kDetailMargin = 40;  // the longer body's, left-aligned
+  static constexpr double kPictureScale = 0.75;
+  static constexpr double kBoxMargin = 20;     // the body's margin inside the big box
   void create_buttons();
   void step_blink();
   void draw_type8(eng::Draw& d, double top);

@@ -85,8 +85,9 @@ inline void write_wav(const std::string& path) {
 // the block colour, frame 1 white), spr_opaque (spr_block's frame 0 without alpha), spr_part
 // (40x20, left half red, right half blue), spr_digits (glyphs "1" and "2", 10x16: "1" fills only
 // its left 8 columns), spr_backdrop (the layout's size, its upper half kBackTop, its lower half
-// kBackBottom, opaque as a background). Fonts: fnt_body (Noto Sans at 32 px) and fnt_digits (a sprite font). Sounds:
-// snd_tone (60 frames) and snd_gone, whose file is missing; snd_loop and snd_loop2 are music.
+// kBackBottom, opaque as a background). Fonts: fnt_body (Noto Sans at 32 px) and fnt_digits (a
+// sprite font). Sounds: snd_tone (60 frames) and snd_gone, whose file is missing; snd_loop and
+// snd_loop2 are music.
 inline void make_fixture(const std::string& dir) {
   write_png(dir + "/spr_block.png", 80, 20,
             {{{0, 0, 40, 20}, kBlockColor}, {{40, 0, 40, 20}, {255, 255, 255, 255}}});
