@@ -53,8 +53,8 @@ void obj_questBox::on_create() {
   sprite_index = r.assets().need_sprite("spr_questBox");
   {
     store::IniFile save(save_file(r, store::kSaveFile));
-    hint1 = owned_hints(save.read_int("Hints", "Hint1", 0));
-    hint2 = owned_hints(save.read_int("Hints", "Hint2", 0));
+    hint1 = save.read_count("Hints", "Hint1", 0);
+    hint2 = save.read_count("Hints", "Hint2", 0);
   }
   image_xscale = image_yscale = 0.1;
   if (auto* back = r.first<obj_backtomenu>()) back->y = back->ystart = hint_row_y(r);
