@@ -61,12 +61,13 @@ void obj_ctrlPause::show_unlock_notices() {
     std::string_view shown;  // set once the notice has been shown
     int card;                // the mode card it unlocks
     const char* text;
+    int picture;             // the opened mode's picture (a frame of spr_mode)
   };
   const Notice notices[] = {
       {saves::challenge_lessons_done(), saves::kChallengeNoticeShown, 1,
-       "MODE CHALLENGE TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!"},
+       "MODE CHALLENGE TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!", 2},
       {saves::time_trial_lesson_done(), saves::kTimeTrialNoticeShown, 2,
-       "MODE TIME TRIAL TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!"},
+       "MODE TIME TRIAL TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!", 4},
   };
   eng::Runtime& r = rt();
   const std::string_view tutorial = saves::kTutorial.name;
@@ -74,7 +75,10 @@ void obj_ctrlPause::show_unlock_notices() {
   for (const Notice& n : notices) {
     if (save.read_int(tutorial, n.done, 0) != 1 || save.read_int(tutorial, n.shown, 0) != 0)
       continue;
-    if (notice_.empty()) notice_ = n.text;  // one panel: a second notice is dropped
+    if (notice_.empty()) {  // one panel: a second notice is dropped
+      notice_ = n.text;
+      notice_picture_ = n.picture;
+    }
     save.write(tutorial, n.shown, 1);
     save.write(saves::kMode.name, saves::mode_locked(n.card), 0);
   }
@@ -124,7 +128,7 @@ void obj_ctrlPause::follow_pause() {
 void obj_ctrlPause::on_update() {
   eng::Runtime& r = rt();
   if (!notice_.empty() && drawn_) {
-    message_box(r, notice_, 1, 0, 0, "", 0);
+    if (obj_panel* p = message_box(r, notice_, 1, 0, 0, "", 0)) p->show_picture(notice_picture_);
     notice_.clear();
   }
   follow_pause();
