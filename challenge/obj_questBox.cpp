@@ -10,6 +10,7 @@
 #include "challenge/obj_inputBoxes.h"
 #include "challenge/obj_key.h"
 #include "engine/runtime.h"
+#include "shell/bottom_bar.h"
 #include "shell/game_state.h"
 #include "shell/hint_kinds.h"
 #include "shell/obj_backtomenu.h"
@@ -29,11 +30,6 @@ constexpr double kNormalHintInset =
 
 eng::SoundId play_music(eng::Runtime& rt) { return rt.assets().need_sound("snd_bgm_play"); }
 }  // namespace
-
-double hint_row_y(eng::Runtime& rt) {
-  const auto& a = rt.assets();
-  return eng::kLayoutHeight - a.sprite_info(a.need_sprite("spr_line")).height / 2.0 - 20;
-}
 
 std::string clue_text(std::string_view sentence) {
   const std::u32string s = eng::to_u32(sentence);
@@ -58,7 +54,8 @@ void obj_questBox::on_create() {
     hint2 = owned_hints(save, HintKind::Special);
   }
   image_xscale = image_yscale = 0.1;
-  if (auto* back = r.first<obj_backtomenu>()) back->y = back->ystart = hint_row_y(r);
+  if (auto* back = r.first<obj_backtomenu>())
+    back->y = back->ystart = bottom_bar(r.assets()).hint_row_y;
   alarm[0] = kMusicDelay;
 }
 
@@ -102,7 +99,7 @@ void obj_questBox::create_controls() {
 
 void obj_questBox::create_hint_buttons() {
   eng::Runtime& r = rt();
-  const double row = hint_row_y(r);
+  const double row = bottom_bar(r.assets()).hint_row_y;
   auto* normal = r.create<obj_hint>(eng::kLayoutWidth - kNormalHintInset, row);
   auto* special = r.create<obj_hint2>(eng::kLayoutWidth / 2.0, row);
   h1 = normal;

@@ -52,7 +52,4 @@ class obj_questBox : public eng::Object {
 // three words or more. A sentence without a space shows whole.
 std::string clue_text(std::string_view sentence);
 
-// Where the back button and the hint buttons stand on the bottom bar.
-double hint_row_y(eng::Runtime& rt);
-
 }  // namespace game

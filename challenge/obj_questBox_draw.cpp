@@ -1,13 +1,14 @@
 // What the question box draws: itself, the title, the picture row, the hint labels with their
 // counts, the clue box and the "INCORRECT" flash.
 #include <algorithm>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "challenge/levels.h"
 #include "challenge/obj_check.h"
 #include "challenge/obj_questBox.h"
 #include "engine/runtime.h"
+#include "shell/bottom_bar.h"
 #include "shell/game_state.h"
 #include "shell/hint_labels.h"
 #include "shell/palette.h"
@@ -59,18 +60,9 @@ void obj_questBox::draw_pictures(eng::Draw& d) {
 
 void obj_questBox::draw_hint_labels(eng::Draw& d) {
   if (h1 == nullptr) return;
-  const auto& a = rt().assets();
-  d.set_font(a.need_font("fnt_message"));
   // Each name centred under its button, the count after it; left to right as they stand.
-  std::vector<HintLabel> row;
-  auto add = [&](const eng::Object* button, double offset, const char* name, int count) {
-    if (button != nullptr)
-      row.push_back({name, count, button->x + offset - d.text_width(name) / 2, eng::kBlack, kRed});
-  };
-  add(h2, 0, "SPECIAL HINT:", hint2);
-  add(h1, -3, "NORMAL HINT:", hint1);
-  game::draw_hint_labels(d, row, hint_labels_left(rt()), eng::kLayoutHeight - 20,
-                         a.need_font("fnt_fact"));
+  const HintCount counts[] = {{h2, HintKind::Special, hint2}, {h1, HintKind::Normal, hint1, -3}};
+  draw_hint_counts(d, rt(), counts, {true, eng::kBlack, kRed});
 }
 
 void obj_questBox::draw_clue(eng::Draw& d) {
@@ -80,9 +72,8 @@ void obj_questBox::draw_clue(eng::Draw& d) {
   const auto& a = r.assets();
   const eng::SpriteId box = a.need_sprite("spr_textBox");
   const auto& bi = a.sprite_info(box);
-  const double bar = a.sprite_info(a.need_sprite("spr_line")).height;
-  // Under the keyboard, just above the bar and clear of the buttons that rise out of it.
-  const double cy = eng::kLayoutHeight - bar - 12 - bi.height + bi.yorigin;
+  // Under the keyboard, just above the bar.
+  const double cy = bottom_bar(a).box_y(bi);
   d.sprite_ext(box, 0, eng::kLayoutWidth / 2.0, cy, box_show, 1, 0, eng::kWhite, 1);
   if (box_show < 1) return;
   if (clue_.empty()) clue_ = upper(clue_text(text));

@@ -21,6 +21,7 @@ struct HintInfo {
   HintKind kind;
   std::string_view save_key;     // the owned count, in section "Hints" of game_save.ini
   std::string_view shop_name;    // on the shop's plate and in its question
+  std::string_view bar_label;    // before the owned count under its button in play
   int price;                     // in coins
   int full_stock;                // the shop's stock on a new day
   int icon_frame;                // of spr_shop_icon
@@ -28,10 +29,10 @@ struct HintInfo {
 };
 
 inline constexpr std::array<HintInfo, 4> kHintKinds{{
-    {HintKind::Normal, "Hint1", "NORMAL HINT", 2, 3, 0, "spr_letterButton"},
-    {HintKind::Special, "Hint2", "SPECIAL HINT", 3, 2, 1, "spr_questButton"},
-    {HintKind::FiftyFifty, "Hint3", "50 | 50", 2, 3, 2, "spr_50_50"},
-    {HintKind::TimeStopper, "Hint4", "TIME STOPPER", 3, 2, 3, "spr_time_stopper"},
+    {HintKind::Normal, "Hint1", "NORMAL HINT", "NORMAL HINT:", 2, 3, 0, "spr_letterButton"},
+    {HintKind::Special, "Hint2", "SPECIAL HINT", "SPECIAL HINT:", 3, 2, 1, "spr_questButton"},
+    {HintKind::FiftyFifty, "Hint3", "50 | 50", "50 | 50:", 2, 3, 2, "spr_50_50"},
+    {HintKind::TimeStopper, "Hint4", "TIME STOPPER", "TIME STOPPER:", 3, 2, 3, "spr_time_stopper"},
 }};
 inline constexpr int kHintKindCount = static_cast<int>(kHintKinds.size());
 

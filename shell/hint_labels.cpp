@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/object.h"
 #include "engine/types.h"
+#include "shell/bottom_bar.h"
 #include "shell/obj_backtomenu.h"
 
 namespace game {
@@ -61,6 +63,22 @@ void draw_hint_labels(eng::Draw& d, std::span<HintLabel> labels, double min_left
     d.set_color(l.count_color);
     d.text(l.left + d.text_width(l.name), y, std::to_string(l.count));
   }
+}
+
+void draw_hint_counts(eng::Draw& d, eng::Runtime& rt, std::span<const HintCount> counts,
+                      const HintCountLook& look) {
+  const auto& a = rt.assets();
+  d.set_font(a.need_font("fnt_message"));
+  std::vector<HintLabel> row;
+  for (const HintCount& c : counts) {
+    if (c.button == nullptr) continue;
+    const std::string name(hint_info(c.kind).bar_label);
+    double width = d.text_width(name);
+    if (!look.centre_name) width += d.text_width(std::to_string(c.count));
+    row.push_back(
+        {name, c.count, c.button->x + c.offset - width / 2, look.name_color, look.count_color});
+  }
+  draw_hint_labels(d, row, hint_labels_left(rt), bottom_bar(a).label_y, a.need_font("fnt_fact"));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/draw.h"
 #include "engine/runtime.h"
+#include "shell/hint_kinds.h"
 
 namespace game {
 
@@ -27,5 +28,20 @@ double hint_labels_left(eng::Runtime& rt);
 // `smaller` when the row would not fit in it.
 void draw_hint_labels(eng::Draw& d, std::span<HintLabel> labels, double min_left, double y,
                       eng::FontId smaller);
+
+// The owned count of a hint under its button on the bottom bar.
+struct HintCount {
+  const eng::Object* button;  // none: not shown
+  HintKind kind;
+  int count;
+  double offset = 0;  // of the label's centre from the button's
+};
+struct HintCountLook {
+  bool centre_name;  // the name alone centred under the button, else name and count together
+  eng::Color name_color, count_color;
+};
+// The question boxes' row of counts, given left to right, with the hints' own labels.
+void draw_hint_counts(eng::Draw& d, eng::Runtime& rt, std::span<const HintCount> counts,
+                      const HintCountLook& look);
 
 }  // namespace game

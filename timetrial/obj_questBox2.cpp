@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/runtime.h"
+#include "shell/bottom_bar.h"
 #include "shell/game_state.h"
 #include "shell/hint_kinds.h"
 #include "shell/obj_backtomenu.h"
@@ -21,13 +22,6 @@ namespace {
 
 constexpr int F = eng::kFrameRate;
 
-// The row of the bottom bar that holds the back button and the two hints; their counts stand
-// below it, on the bar's light strip.
-double hint_row_y(eng::Runtime& rt) {
-  const auto& a = rt.assets();
-  return eng::kLayoutHeight - a.sprite_info(a.need_sprite("spr_line")).height / 2.0 - 20;
-}
-
 eng::SoundId sound(eng::Runtime& rt, std::string_view name) { return rt.assets().need_sound(name); }
 
 }  // namespace
@@ -43,7 +37,8 @@ void obj_questBox2::on_create() {
     hint3 = owned_hints(save, HintKind::FiftyFifty);
     hint4 = owned_hints(save, HintKind::TimeStopper);
   }
-  if (auto* back = r.first<obj_backtomenu>()) back->y = back->ystart = hint_row_y(r);
+  if (auto* back = r.first<obj_backtomenu>())
+    back->y = back->ystart = bottom_bar(r.assets()).hint_row_y;
   const int m = std::clamp(g.mode, 0, 1), p = std::clamp(g.pilihan, 0, 2);
   full_time = r.screen() == rm_t2_1 ? F * g.wkt[1][p] : F * g.wkt[m][p];
   timer = full_time;
@@ -79,7 +74,7 @@ void obj_questBox2::create_hint_buttons() {
   eng::Runtime& r = rt();
   const auto& a = r.assets();
   const double help_w = a.sprite_info(a.need_sprite("spr_help")).width;
-  const double row = hint_row_y(r);
+  const double row = bottom_bar(a).hint_row_y;
   auto* b3 = r.create<obj_hint3>(eng::kLayoutWidth - help_w * 4 / 3, row);
   auto* b4 = r.create<obj_hint4>(eng::kLayoutWidth / 2.0, row);
   h3 = b3;

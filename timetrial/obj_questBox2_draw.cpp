@@ -1,10 +1,11 @@
 // What the question box draws: the question or the right answer, the question number and the
 // total, the clock with its hand, bar and time text, the hint counts and "TIME STOPPED".
 #include <algorithm>
-#include <vector>
 #include <cmath>
+#include <vector>
 
 #include "engine/runtime.h"
+#include "shell/bottom_bar.h"
 #include "shell/game_state.h"
 #include "shell/hint_labels.h"
 #include "shell/palette.h"
@@ -73,20 +74,10 @@ const std::string& obj_questBox2::wrapped(eng::Draw& d, Wrapped& cache, const st
 }
 
 void obj_questBox2::draw_counts(eng::Draw& d) {
-  const auto& a = rt().assets();
-  d.set_font(a.need_font("fnt_message"));
-  d.set_align(eng::HAlign::Left, eng::VAlign::Middle);
   // Each label centred under its button; left to right as they stand.
-  std::vector<HintLabel> row;
-  auto add = [&](const eng::Object* button, const char* name, int count) {
-    if (button == nullptr) return;
-    const double w = d.text_width(name) + d.text_width(std::to_string(count));
-    row.push_back({name, count, button->x - w / 2, kBrown, kBlue});
-  };
-  add(h4, "TIME STOPPER:", hint4);
-  add(h3, "50 | 50:", hint3);
-  game::draw_hint_labels(d, row, hint_labels_left(rt()), eng::kLayoutHeight - 20,
-                         a.need_font("fnt_fact"));
+  const HintCount counts[] = {{h4, HintKind::TimeStopper, hint4},
+                              {h3, HintKind::FiftyFifty, hint3}};
+  draw_hint_counts(d, rt(), counts, {false, kBrown, kBlue});
 }
 
 void obj_questBox2::draw_clock(eng::Draw& d) {
@@ -122,9 +113,7 @@ void obj_questBox2::draw_time_stopped(eng::Draw& d) {
   const auto& a = rt().assets();
   const eng::SpriteId box = a.need_sprite("spr_textBox");
   const auto& bi = a.sprite_info(box);
-  const double bar = a.sprite_info(a.need_sprite("spr_line")).height;
-  // Just above the bar, clear of the back and hint buttons that rise out of it.
-  const double cy = eng::kLayoutHeight - bar - 12 - bi.height + bi.yorigin;
+  const double cy = bottom_bar(a).box_y(bi);
   d.sprite_ext(box, 0, eng::kLayoutWidth / 2.0, cy, box_show, 1, 0, eng::kWhite, 1);
   if (box_show == 1 && count_stop > 0) {
     d.set_font(a.need_font("fnt_input"));
