@@ -285,6 +285,44 @@ void SdlCanvas::begin_frame() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);  // the whole window: the letterbox bars too
   set_blend(eng::BlendMode::Normal);
+  draw_bars();
+}
+
+void SdlCanvas::draw_bars() {
+  if (!show_window_ || bar_sprite_ < 0 || bar_sprite_ >= static_cast<int>(strips_.size()) ||
+      SDL_GetRenderTarget(renderer_) != nullptr)
+    return;
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+  const double LW = eng::kLayoutWidth, LH = eng::kLayoutHeight;
+  const double scale = std::min(ow / LW, oh / LH);
+  const double lw = LW * scale, lh = LH * scale, x0 = (ow - lw) / 2, y0 = (oh - lh) / 2;
+  if (x0 < 0.5 && y0 < 0.5) return;  // the layout fills the window
+  const eng::SpriteInfo& s = assets_.sprite_info(bar_sprite_);
+  const Strip& strip = this->strip(bar_sprite_);
+  if (strip.chunks.empty()) return;
+  const Chunk& chunk = strip.chunks[0];
+  // In window pixels for a moment: the logical size would clip to the layout's box.
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  const SDL_Color white{255, 255, 255, 255};
+  // Each bar shows the layout's edge mirrored, so colours and pattern run on without a seam;
+  // one pixel of overlap under the layout leaves no dark line where they meet.
+  const double rows = std::min<double>(s.height, y0 / scale + 1);
+  const double cols = std::min<double>(s.width, x0 / scale + 1);
+  if (y0 >= 0.5) {
+    quad(Transform(x0, y0, scale, -scale, 0), 0, 0, s.width, rows, &chunk, 0, 0, s.width, rows,
+         {white, white, white, white});
+    quad(Transform(x0, y0 + 2 * lh, scale, -scale, 0), 0, s.height - rows, s.width, s.height,
+         &chunk, 0, s.height - rows, s.width, s.height, {white, white, white, white});
+  }
+  if (x0 >= 0.5) {
+    quad(Transform(x0, y0, -scale, scale, 0), 0, 0, cols, s.height, &chunk, 0, 0, cols, s.height,
+         {white, white, white, white});
+    quad(Transform(x0 + 2 * lw, y0, -scale, scale, 0), s.width - cols, 0, s.width, s.height,
+         &chunk, s.width - cols, 0, s.width, s.height, {white, white, white, white});
+  }
+  flush(chunk.texture, strip.opaque);
+  SDL_RenderSetLogicalSize(renderer_, eng::kLayoutWidth, eng::kLayoutHeight);
 }
 
 void SdlCanvas::end_frame() {
@@ -329,6 +367,7 @@ void SdlCanvas::begin_overlay() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     set_blend(eng::BlendMode::Normal);
+    draw_bars();
     if (redraw_) redraw_();
     set_blend(eng::BlendMode::Normal);
     return;
