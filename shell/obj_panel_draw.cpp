@@ -46,10 +46,6 @@ void obj_panel::draw_fun_fact(eng::Draw& d, double top) {
 
 void obj_panel::draw_message(eng::Draw& d, double top) {
   const auto& a = d.assets();
-  if (layout_.source != text) {  // a text put in after opening
-    fit();
-    top = y - height() / 2;
-  }
   d.set_font(a.need_font("fnt_message"));
   d.set_color(kBrown);
   d.set_align(eng::HAlign::Center, eng::VAlign::Top);
@@ -68,7 +64,7 @@ void obj_panel::draw_message(eng::Draw& d, double top) {
   }
 }
 
-void obj_panel::draw_type9(eng::Draw& d, double top) {
+void obj_panel::draw_result(eng::Draw& d, double top) {
   const auto& a = d.assets();
   draw_ribbon(d, *this, info_wrap_, top, top - 5);
   if (!open()) return;
@@ -88,7 +84,7 @@ void obj_panel::draw_type9(eng::Draw& d, double top) {
   d.text(x - bw / 2 + kBoxMargin, top + 100, body_wrap_.wrap(d, text, bw - 2 * kBoxMargin));
 }
 
-void obj_panel::draw_type8(eng::Draw& d, double top) {
+void obj_panel::draw_instructions(eng::Draw& d, double top) {
   const auto& a = d.assets();
   GameState& g = gs(rt());
   eng::SpriteId plate = a.need_sprite("spr_buttonize");
