@@ -68,6 +68,8 @@ TEST(Letterbox, BarsShowTheBackgroundMirroredAndTouchesStillMapToTheLayout) {
       {720, 1600, {{360, 60, kBackTop}, {360, 1540, kBackBottom}}},
       // A wide window: bars of 140 at the sides, each as tall as the layout.
       {1000, 1280, {{60, 100, kBackTop}, {940, 1200, kBackBottom}}},
+      // Bars wider than the layout: a second copy beyond the first, mirrored back.
+      {1000, 300, {{10, 40, kBackTop}, {990, 260, kBackBottom}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -94,8 +96,10 @@ TEST(Letterbox, BarsShowTheBackgroundMirroredAndTouchesStillMapToTheLayout) {
                           std::pair{vp.x + vp.w - 10, vp.y + vp.h - 10}}) {
       float lx = 0, ly = 0;
       SDL_RenderWindowToLogical(win.renderer, wx, wy, &lx, &ly);
-      EXPECT_NEAR(lx, vp.layout_x(wx), 1.0) << wx << "," << wy;
-      EXPECT_NEAR(ly, vp.layout_y(wy), 1.0) << wx << "," << wy;
+      // Within a window pixel or so, in layout pixels.
+      const double near = 1.5 * eng::kLayoutWidth / vp.w;
+      EXPECT_NEAR(lx, vp.layout_x(wx), near) << wx << "," << wy;
+      EXPECT_NEAR(ly, vp.layout_y(wy), near) << wx << "," << wy;
     }
     canvas.end_frame();
   }
