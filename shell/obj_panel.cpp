@@ -91,6 +91,10 @@ bool obj_panel::ends_play() const {
   return type == PanelType::LevelSolved || type == PanelType::RunResult;
 }
 
+double obj_panel::big_box_offset(PanelType type) {
+  return type == PanelType::LevelSolved || type == PanelType::WrongAnswer ? 110 : 90;
+}
+
 bool obj_panel::showing_all() const { return open() || (out == 0 && eng::approx_eq(scale(), 1)); }
 
 bool obj_panel::open() const { return out == 0 && eng::approx_ge(scale(), 1); }

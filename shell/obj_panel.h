@@ -30,13 +30,16 @@ class obj_panel : public eng::Object {
   bool open() const;
   // The level-end and score panels: play is over, its music stops and rewards are shown.
   bool ends_play() const;
+  // How far below the panel's top edge its big box starts: the level-end panels leave room for
+  // their "FUN FACT" plate.
+  static double big_box_offset(PanelType type);
   double width() const;
   double height() const;
-  // Types 1 and 2 take the smallest frame that holds their text, detail and picture.
+  // Messages and questions take the smallest frame that holds their text, detail and picture.
   void fit();
-  // Types 1 and 2: a longer body under `text`, which then reads as its heading.
+  // Messages and questions: a longer body under `text`, which then reads as its heading.
   void show_detail(const std::string& detail);
-  // Types 1 and 2: a frame of the mode pictures, on its card, under the text.
+  // Messages and questions: a frame of the mode pictures, on its card, under the text.
   void show_picture(int frame);
   const std::string& detail() const { return detail_; }
 
@@ -58,7 +61,7 @@ class obj_panel : public eng::Object {
   WrapCache body_wrap_, info_wrap_;
   std::string detail_;
   int picture_ = -1;
-  // Where the parts of a type 1 or 2 panel stand, from its top edge; made by fit().
+  // Where the parts of a message or question stand, from its top edge; made by fit().
   struct MessageLayout {
     std::string source, text, detail;  // `source`: the text it was made for
     double detail_top = 0, picture_y = 0, needed = 0;

@@ -30,7 +30,8 @@ void obj_panel::draw_fun_fact(eng::Draw& d, double top) {
   eng::SpriteId big = a.need_sprite("spr_bigBox");
   const double bw = a.sprite_info(big).width;
   // The box goes under the heading plate, which reaches into its top edge.
-  if (open()) d.sprite(big, 0, x - bw / 2, top + 110);
+  const double box_top = top + big_box_offset(type);
+  if (open()) d.sprite(big, 0, x - bw / 2, box_top);
   eng::SpriteId plate = a.need_sprite("spr_buttonize");
   d.sprite(plate, 0, x, top + 70);
   d.set_font(gs(rt()).fnt_white);
@@ -41,7 +42,7 @@ void obj_panel::draw_fun_fact(eng::Draw& d, double top) {
   d.set_font(a.need_font("fnt_fact"));
   d.set_color(kBrown);
   d.set_align(eng::HAlign::Left, eng::VAlign::Top);
-  d.text(x - bw / 2 + kBoxMargin, top + 120, body_wrap_.wrap(d, text, bw - 2 * kBoxMargin));
+  d.text(x - bw / 2 + kBoxMargin, box_top + 10, body_wrap_.wrap(d, text, bw - 2 * kBoxMargin));
 }
 
 void obj_panel::draw_message(eng::Draw& d, double top) {
@@ -70,7 +71,8 @@ void obj_panel::draw_result(eng::Draw& d, double top) {
   if (!open()) return;
   eng::SpriteId big = a.need_sprite("spr_bigBox");
   const double bw = a.sprite_info(big).width, bh = a.sprite_info(big).height;
-  d.sprite(big, 0, x - bw / 2, top + 90);
+  const double box_top = top + big_box_offset(type);
+  d.sprite(big, 0, x - bw / 2, box_top);
   d.set_font(a.need_font("fnt_fact"));
   d.set_color(kBrown);
   auto* counter = rt().first<ScoreCounter>();
@@ -81,7 +83,7 @@ void obj_panel::draw_result(eng::Draw& d, double top) {
     d.set_alpha(1);
   }
   d.set_align(eng::HAlign::Left, eng::VAlign::Top);
-  d.text(x - bw / 2 + kBoxMargin, top + 100, body_wrap_.wrap(d, text, bw - 2 * kBoxMargin));
+  d.text(x - bw / 2 + kBoxMargin, box_top + 10, body_wrap_.wrap(d, text, bw - 2 * kBoxMargin));
 }
 
 void obj_panel::draw_instructions(eng::Draw& d, double top) {
