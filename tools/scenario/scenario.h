@@ -25,6 +25,23 @@ std::optional<std::vector<std::string>> split(const std::string& line, std::stri
 // Parses a script; on a syntax error fills `error` with the line number and the line.
 bool parse(const std::string& script, std::vector<Line>* lines, std::string* error);
 
+// One command as scripts write it: its name ("expect room" for an expectation), its usage (as
+// "usage: " messages print it) and how many arguments follow the name. Every command the reader
+// takes, in the README's order; tools that read scripts too take their syntax from here.
+// `When` says where a command may stand: only in the setup before the first other command, in
+// the setup or later (the device changing while the game runs), or in the game (the first such
+// command starts it).
+enum class When { Setup, Device, Game };
+struct CommandForm {
+  std::string_view name;
+  std::string_view usage;
+  int min_args = 0;
+  int max_args = 0;  // kAnyCount: no upper bound
+  When when = When::Game;
+};
+inline constexpr int kAnyCount = -1;
+const std::vector<CommandForm>& commands();
+
 // What a script needs of a backend.
 class Driver {
  public:
