@@ -4,6 +4,7 @@
 #include "challenge/obj_hint2.h"
 #include "challenge/obj_questBox.h"
 #include "engine/runtime.h"
+#include "persistence/counts.h"
 #include "tutorial/lesson_texts.h"
 #include "tutorial/spotlight.h"
 
@@ -111,10 +112,10 @@ void obj_timeline2::while_settled(int n) {
   if (qb == nullptr) return;
   // One hint of the kind being tried, in memory only: using it writes back what was stored.
   if (n == 13) {
-    if (qb->hint1 == h1) ++qb->hint1;
+    if (qb->hint1 == h1) qb->hint1 = store::add_count(qb->hint1, 1);
     normal_hint(1);
   } else if (n == 15) {
-    if (qb->hint2 == h2) ++qb->hint2;
+    if (qb->hint2 == h2) qb->hint2 = store::add_count(qb->hint2, 1);
     special_hint(1);
   }
 }
