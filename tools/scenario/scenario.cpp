@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "challenge/levels.h"
@@ -44,6 +45,27 @@ std::optional<std::vector<std::string>> split(const std::string& line, std::stri
   }
   if (have) words.push_back(word);
   return words;
+}
+
+bool read_script(const std::string& path, std::string* text, std::string* error) {
+  std::ifstream in(path);
+  std::error_code ec;
+  if (!in || std::filesystem::is_directory(path, ec)) {  // a folder opens, then reads as nothing
+    *error = "cannot read script " + path;
+    return false;
+  }
+  text->clear();
+  std::vector<char> piece(1 << 16);
+  while (in && text->size() <= kMaxScriptBytes) {
+    in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    text->append(piece.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  if (text->size() > kMaxScriptBytes) {
+    *error = "script " + path + " is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+             " MB; not a script";
+    return false;
+  }
+  return true;
 }
 
 std::string quoted_line(std::string_view text, std::size_t limit) {

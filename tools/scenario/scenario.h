@@ -29,6 +29,10 @@ bool parse(const std::string& script, std::vector<Line>* lines, std::string* err
 // script (an endless device, a wrong file) and would cost memory many times its size.
 inline constexpr std::size_t kMaxScriptBytes = std::size_t{8} << 20;
 
+// Reads a script file whole, in bounded pieces, so an endless device or a huge file is refused
+// rather than swallowed; false with the reason when it cannot.
+bool read_script(const std::string& path, std::string* text, std::string* error);
+
 // `text` as a message may quote it: control bytes written as \xNN, cut after `limit` bytes
 // (never inside a UTF-8 character) with "…" to say so.
 std::string quoted_line(std::string_view text, std::size_t limit = 160);
