@@ -339,15 +339,7 @@ class Runner {
     const auto& a = c.a;
     double want = 0;
     if (!to_double(a[5], &want)) return c.usage() + " (a number)";
-    store::IniFile file(store::save_path(save_dir_, a[2]));
-    if (!file.has(a[3], a[4])) return "no key [" + a[3] + "] " + a[4] + " in " + a[2];
-    double got = file.read(a[3], a[4], 0);
-    if (std::fabs(got - want) > 1e-9) {
-      std::ostringstream s;
-      s << "found " << got;
-      return s.str();
-    }
-    return {};
+    return check_save(save_dir_, a[2], a[3], a[4], want);
   }
 
   std::string expect_object(const Call& c) {
@@ -643,6 +635,28 @@ class CheckedDriver final : public Driver {
   std::string broken_;
 };
 
+std::string write_saves(const std::string& dir, const std::vector<Setup::SaveValue>& saves) {
+  for (const auto& s : saves) {
+    store::IniFile file(store::save_path(dir, s.file));
+    file.write(s.section, s.key, s.value);
+    if (!file.close()) return "could not write " + s.file + " in " + dir;
+  }
+  return {};
+}
+
+std::string check_save(const std::string& dir, const std::string& file, const std::string& section,
+                       const std::string& key, double want) {
+  store::IniFile ini(store::save_path(dir, file));
+  if (!ini.has(section, key)) return "no key [" + section + "] " + key + " in " + file;
+  double got = ini.read(section, key, 0);
+  if (std::fabs(got - want) > 1e-9) {
+    std::ostringstream s;
+    s << "found " << got;
+    return s.str();
+  }
+  return {};
+}
+
 Session::Session(std::string save_dir, DriverFactory make_driver)
     : save_dir_(std::move(save_dir)), make_driver_(std::move(make_driver)) {}
 
@@ -662,11 +676,7 @@ std::string Session::exec(const Line& l) {
     return {};
   }
   if (!driver_) {
-    for (const auto& s : setup_.saves) {
-      store::IniFile file(store::save_path(save_dir_, s.file));
-      file.write(s.section, s.key, s.value);
-      if (!file.close()) return "could not write " + s.file + " in " + save_dir_;
-    }
+    if (std::string why = write_saves(save_dir_, setup_.saves); !why.empty()) return why;
     driver_ = make_driver_(setup_);
     if (setup_.invariants) {
       auto c = std::make_unique<CheckedDriver>(std::move(driver_), save_dir_);

@@ -89,6 +89,14 @@ struct Setup {
   bool invariants = false;  // check the game's invariants after every frame
 };
 
+// Writes each value into its save file in `dir`, as `set-save` does; an empty string when every
+// file was stored, else which could not be.
+std::string write_saves(const std::string& dir, const std::vector<Setup::SaveValue>& saves);
+// Whether the save file `file` in `dir` holds `want` at `section` `key`, as `expect save` checks:
+// an empty string when it does, else what was found.
+std::string check_save(const std::string& dir, const std::string& file, const std::string& section,
+                       const std::string& key, double want);
+
 // Makes the backend once the setup is known (the save values are already written).
 using DriverFactory = std::function<std::unique_ptr<Driver>(const Setup&)>;
 
