@@ -357,6 +357,14 @@ bool Backend::iterate() {
   }
   if (runtime_->ended()) return false;
   if (suspended_) return true;
+  if (sdl_canvas_->waiting_for_strips()) {
+    // The game stands still, as in a hidden tab, until the strips it drew blank are here.
+    if (!sdl_canvas_->strips_arrived()) {
+      last_counter_ = 0;
+      return true;
+    }
+    saver_->invalidate();  // the frame under the loading bar lacked them
+  }
 
   const std::uint64_t now = SDL_GetPerformanceCounter();
   const std::uint64_t freq = SDL_GetPerformanceFrequency();
