@@ -516,7 +516,8 @@ struct Command {
 constexpr int kFingerWords = 2 * eng::kTouchPoints;
 static_assert(eng::kTouchPoints == 5, "the touch usage says how many fingers");
 
-// Every command, in the README's order. An expectation's arguments are counted after its word.
+// Every command; the README lists each one. An expectation's arguments are counted after its
+// word, and `expect` hands the line on to it.
 const Command kCommands[] = {
     {{"set-save", "set-save FILE SECTION KEY VALUE", 4, 4, When::Setup}, set_save},
     {{"day", "day 1..31", 1, 1, When::Device}, set_day},
@@ -679,9 +680,9 @@ std::string Session::exec(const Line& l) {
     if (std::string why = write_saves(save_dir_, setup_.saves); !why.empty()) return why;
     driver_ = make_driver_(setup_);
     if (setup_.invariants) {
-      auto c = std::make_unique<CheckedDriver>(std::move(driver_), save_dir_);
-      checked_ = c.get();
-      driver_ = std::move(c);
+      auto checked = std::make_unique<CheckedDriver>(std::move(driver_), save_dir_);
+      checked_ = checked.get();
+      driver_ = std::move(checked);
     }
     runner_ = std::make_unique<Runner>(*driver_, save_dir_);
   }

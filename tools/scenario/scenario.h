@@ -38,8 +38,8 @@ bool read_script(const std::string& path, std::string* text, std::string* error)
 std::string quoted_line(std::string_view text, std::size_t limit = 160);
 
 // One command as scripts write it: its name ("expect room" for an expectation), its usage (as
-// "usage: " messages print it) and how many arguments follow the name. Every command the reader
-// takes, in the README's order; tools that read scripts too take their syntax from here.
+// "usage: " messages print it) and how many arguments follow the name. commands() lists every
+// command the reader takes; tools that read scripts too take their syntax from here.
 // `When` says where a command may stand: only in the setup before the first other command, in
 // the setup or later (the device changing while the game runs), or in the game (the first such
 // command starts it).
