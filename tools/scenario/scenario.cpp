@@ -68,6 +68,11 @@ bool read_script(const std::string& path, std::string* text, std::string* error)
   return true;
 }
 
+bool takes_shots(const std::vector<Line>& lines) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [](const Line& l) { return !l.args.empty() && l.args[0] == "shot"; });
+}
+
 std::string quoted_line(std::string_view text, std::size_t limit) {
   std::string out;
   std::size_t i = 0;
