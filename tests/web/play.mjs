@@ -53,7 +53,7 @@ function readScript(reader, script) {
 }
 
 // The page plays touch on an object too.
-const kPageForms = { touch: { usage: 'touch X1 Y1 [X2 Y2 ...] | touch obj_NAME [K]', min: 1, max: 10 } };
+const kPageForms = { touch: { usage: 'touch X1 Y1 [X2 Y2 ...] | touch obj_NAME [K]', min: 1 } };
 
 // A game command's form, once its words fit it; nothing for the page's own commands.
 function formOf(forms, a) {
