@@ -15,8 +15,8 @@ namespace game {
 
 namespace {
 
-// Smaller than the tooltip's own text, so it fits under it in the smallest box.
-constexpr std::string_view kPromptFont = "fnt_small";
+// Smaller than the lesson tooltip's own text, so it fits under it in the smallest box.
+constexpr std::string_view kPromptFont = "fnt_prompt";
 
 bool is_touch_wait(std::string_view kind) { return kind == "text" || kind == "close"; }
 
@@ -145,9 +145,18 @@ void LessonGuide::on_draw(eng::Draw& d) {
   eng::Runtime& r = rt();
   dim_.clear();
   lit_.clear();
-  if (auto* back = r.first<obj_backtomenu>()) lit_.push_back(object_rect(*back));
+  dim_areas(dim_);
+  // The back button is kept bright where the dim reaches it; where the dim stops above the
+  // bar, a lit box would only cut a bright patch out of the dim's edge.
+  if (auto* back = r.first<obj_backtomenu>()) {
+    const eng::Rect b = object_rect(*back);
+    const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+    if (std::any_of(dim_.begin(), dim_.end(), [&](const eng::Rect& a) {
+          return cx >= a.left && cx < a.right && cy >= a.top && cy < a.bottom;
+        }))
+      lit_.push_back(b);
+  }
   if (state == 0) {
-    dim_areas(dim_);
     draw_dim(d, dim_, lit_, scratch_);
     return;
   }
@@ -166,7 +175,6 @@ void LessonGuide::on_draw(eng::Draw& d) {
   }
   settled_ = eng::approx_eq(box.scale, s.size) && eng::approx_eq(box.box_x, s.x) &&
              eng::approx_eq(box.box_y, s.y);
-  dim_areas(dim_);
   if (settled_) spotlights(n, lit_);
   draw_dim(d, dim_, lit_, scratch_);
   d.set_color(kBrown);

@@ -19,8 +19,9 @@ GuideStep obj_timeline::step(int n) const {
     case 4: return {cx, H() * 3 / 5, 0.7, 0};
     case 5: return {cx, H() * 3 / 4, 0.7, 0.1};
     case 6: return {cx, H() / 4, 0.9, 0.3};
-    case 7: return {cx, H() / 4, 0.6, 0, "key"};
-    case 8: return {cx, H() / 4, 0.6, 0};
+    // Over the title, clear of the pictures, while the player tries a key.
+    case 7: return {cx, above_pictures(), 0.6, 0.1, "key"};
+    case 8: return {cx, above_pictures(), 0.6, 0};
     case 9: return {cx, H() * 3 / 4, 0.8, 0.3};
     case 17:
       // Shrunk into the bottom-right corner, out of the way of the answer.

@@ -222,7 +222,16 @@ class Runner {
     return {};
   }
 
-  std::string press(const Call& c) { return finger_at(c, true); }
+  std::string press(const Call& c) {
+    if (c.a[1].rfind("obj_", 0) != 0) return finger_at(c, true);
+    // Held on an object, so what shows while a finger is down (a tooltip) can be shot.
+    double x = 0, y = 0;
+    if (c.a.size() > 3) return c.usage();
+    if (std::string why = point(c, &x, &y); !why.empty()) return why;
+    d_.input().touch_down(0, x, y);
+    d_.step();
+    return {};
+  }
   std::string move(const Call& c) { return finger_at(c, false); }
 
   std::string release(const Call& c) {
@@ -404,7 +413,8 @@ class Runner {
     const auto& a = c.a;
     int f = 0;
     double x = 0, y = 0;
-    if (!to_double(a[1], &x) || !to_double(a[2], &y) || (a.size() == 4 && !finger(a[3], &f)))
+    if (a.size() < 3 || !to_double(a[1], &x) || !to_double(a[2], &y) ||
+        (a.size() == 4 && !finger(a[3], &f)))
       return c.usage();
     if (down)
       d_.input().touch_down(f, x, y);
@@ -414,18 +424,23 @@ class Runner {
     return {};
   }
 
-  // A point given as "X Y" or as "obj_NAME [K]".
-  std::string tap_point(const Call& c, bool second) {
+  // A point given as "X Y" or as "obj_NAME [K]"; an empty string when it is found.
+  std::string point(const Call& c, double* x, double* y) {
     const auto& a = c.a;
-    double x = 0, y = 0;
     if (a[1].rfind("obj_", 0) == 0) {
       int k = 1;
       if (a.size() == 3 && (!to_int(a[2], &k) || k < 1)) return c.usage() + ", K from 1";
-      if (!eng::object_centre(d_.runtime(), a[1], k - 1, &x, &y))
+      if (!eng::object_centre(d_.runtime(), a[1], k - 1, x, y))
         return "found " + std::to_string(d_.runtime().count_named(a[1])) + " live " + a[1];
-    } else if (a.size() != 3 || !to_double(a[1], &x) || !to_double(a[2], &y)) {
+    } else if (a.size() != 3 || !to_double(a[1], x) || !to_double(a[2], y)) {
       return c.usage();
     }
+    return {};
+  }
+
+  std::string tap_point(const Call& c, bool second) {
+    double x = 0, y = 0;
+    if (std::string why = point(c, &x, &y); !why.empty()) return why;
     tap_at(x, y, false);
     if (second) tap_at(x, y, true);
     return {};
@@ -533,7 +548,7 @@ const Command kCommands[] = {
     {{"start", "start ROOM", 1, 1}, nullptr, &Runner::start},
     {{"wait", "wait N", 1, 1}, nullptr, &Runner::wait},
     {{"tap", "tap X Y | tap obj_NAME [K]", 1, 2}, nullptr, &Runner::tap},
-    {{"press", "press X Y [F]", 2, 3}, nullptr, &Runner::press},
+    {{"press", "press X Y [F] | press obj_NAME [K]", 1, 3}, nullptr, &Runner::press},
     {{"move", "move X Y [F]", 2, 3}, nullptr, &Runner::move},
     {{"release", "release [F]", 0, 1}, nullptr, &Runner::release},
     {{"double-tap", "double-tap X Y | double-tap obj_NAME [K]", 1, 2}, nullptr,
