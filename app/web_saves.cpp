@@ -10,8 +10,8 @@
 extern "C" {
 
 // Writes the value into the page's save folder; "" when stored, else what could not be.
-EMSCRIPTEN_KEEPALIVE const char* kg_set_save(const char* file, const char* section,
-                                             const char* key, double value) {
+EMSCRIPTEN_KEEPALIVE const char* kg_set_save(const char* file, const char* section, const char* key,
+                                             double value) {
   static std::string out;
   out = scenario::write_saves(sdl::web::kSaveDir, {{file, section, key, value}});
   return out.c_str();

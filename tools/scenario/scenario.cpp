@@ -9,9 +9,9 @@
 
 #include "challenge/levels.h"
 #include "challenge/obj_key.h"
+#include "invariants/invariants.h"
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
-#include "invariants/invariants.h"
 
 namespace scenario {
 
@@ -103,7 +103,8 @@ bool parse(const std::string& script, std::vector<Line>* lines, std::string* err
     std::string why;
     auto words = split(text, &why);
     if (!words) {
-      if (error) *error = "line " + std::to_string(number) + ": " + quoted_line(text) + "\n  " + why;
+      if (error)
+        *error = "line " + std::to_string(number) + ": " + quoted_line(text) + "\n  " + why;
       return false;
     }
     if (words->empty()) continue;
@@ -551,13 +552,16 @@ const Command kCommands[] = {
     {{"press", "press X Y [F] | press obj_NAME [K]", 1, 3}, nullptr, &Runner::press},
     {{"move", "move X Y [F]", 2, 3}, nullptr, &Runner::move},
     {{"release", "release [F]", 0, 1}, nullptr, &Runner::release},
-    {{"double-tap", "double-tap X Y | double-tap obj_NAME [K]", 1, 2}, nullptr,
+    {{"double-tap", "double-tap X Y | double-tap obj_NAME [K]", 1, 2},
+     nullptr,
      &Runner::double_tap},
-    {{"touch", "touch X1 Y1 [X2 Y2 ...] (up to 5 fingers)", 2, kFingerWords}, nullptr,
+    {{"touch", "touch X1 Y1 [X2 Y2 ...] (up to 5 fingers)", 2, kFingerWords},
+     nullptr,
      &Runner::touch},
     {{"frame", "frame [down F X Y | move F X Y | up F | key CODE | keyup CODE | double]...", 0,
       kAnyCount},
-     nullptr, &Runner::frame},
+     nullptr,
+     &Runner::frame},
     {{"key", "key CODE", 1, 1}, nullptr, &Runner::key},
     {{"hold", "hold CODE", 1, 1}, nullptr, &Runner::hold},
     {{"unhold", "unhold CODE", 1, 1}, nullptr, &Runner::unhold},

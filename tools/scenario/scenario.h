@@ -72,7 +72,6 @@ class Driver {
   virtual bool screenshot(const std::string& path, std::string* error) = 0;
 };
 
-
 // The script's words for what the stand-in device's rewarded videos do.
 std::optional<eng::FakeVideo> fake_video(std::string_view word);
 std::string_view fake_video_word(eng::FakeVideo video);

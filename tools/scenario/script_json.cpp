@@ -4,10 +4,9 @@
 //   {"commands": [{"name", "usage", "min", "max" (null: any), "when"}],
 //    "lines": [{"number", "text", "args"}]}
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tools/scenario/scenario.h"
 
@@ -15,9 +14,12 @@ namespace {
 
 const char* when_word(scenario::When w) {
   switch (w) {
-    case scenario::When::Setup: return "setup";
-    case scenario::When::Device: return "device";
-    case scenario::When::Game: return "game";
+    case scenario::When::Setup:
+      return "setup";
+    case scenario::When::Device:
+      return "device";
+    case scenario::When::Game:
+      return "game";
   }
   return "game";
 }
