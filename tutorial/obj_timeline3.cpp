@@ -123,7 +123,8 @@ void obj_timeline3::spotlights(int n, std::vector<eng::Rect>& out) const {
 void obj_timeline3::close_lesson() {
   eng::Runtime& r = rt();
   write_save(r, saves::kTutorial, saves::time_trial_lesson_done(), 1);
-  message_box(r, "Skor akhir muncul disini!", 9, 0, 0, "STATISTIC", 0);
+  message_box(r, "Skor akhir muncul disini!", PanelType::RunResult, PanelAction::None,
+              PanelAction::None, "STATISTIC", 0);
   r.sound().play(r.assets().need_sound("snd_win"), kPriorityWin, false);
 }
 
