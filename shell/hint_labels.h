@@ -10,9 +10,9 @@
 namespace game {
 
 struct HintLabel {
-  std::string name;   // "NORMAL HINT:"
-  int count = 0;      // drawn right after the name
-  double left = 0;    // where the label would start under its button
+  std::string name;  // "NORMAL HINT:"
+  int count = 0;     // drawn right after the name
+  double left = 0;   // where the label would start under its button
   eng::Color name_color, count_color;
 };
 
