@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,11 +29,21 @@ int run_script(const app::Options& o) {
     std::fprintf(stderr, "kuis-gambar: cannot read script %s\n", o.script.c_str());
     return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
+  // Read in bounded pieces: an endless device or a huge file is refused, not swallowed.
+  std::string text;
+  std::vector<char> piece(1 << 16);
+  while (in && text.size() <= scenario::kMaxScriptBytes) {
+    in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  if (text.size() > scenario::kMaxScriptBytes) {
+    std::fprintf(stderr, "kuis-gambar: script %s is larger than %zu MB; not a script\n",
+                 o.script.c_str(), scenario::kMaxScriptBytes >> 20);
+    return 2;
+  }
   std::vector<scenario::Line> lines;
   std::string error;
-  if (!scenario::parse(text.str(), &lines, &error)) {
+  if (!scenario::parse(text, &lines, &error)) {
     std::fprintf(stderr, "%s: %s\n", o.script.c_str(), error.c_str());
     return 1;
   }
@@ -67,13 +76,14 @@ int run_script(const app::Options& o) {
 // (A rewarded video's outcome depends on the seconds watched, so a session with a video
 // replays up to it.)
 int play_recorded(const app::Options& o, sdl::Options so) {
+  so.seed = std::random_device{}() & 0x7fffffff;
+  // The window first: without a display the program ends here and leaves no empty recording.
+  sdl::Backend backend(so, game::install);
   scenario::Recorder recorder(o.record);
   if (!recorder.ok()) {
     std::fprintf(stderr, "kuis-gambar: cannot write %s\n", o.record.c_str());
     return 2;
   }
-  so.seed = std::random_device{}() & 0x7fffffff;
-  sdl::Backend backend(so, game::install);
   eng::Runtime& rt = backend.runtime();
   recorder.line("# played in the window; replays with ./play --script FILE");
   recorder.line("seed " + std::to_string(*so.seed));

@@ -58,10 +58,8 @@ void obj_check::level_solved() {
   const int L = g.level;
   const std::string next = store::key(L + 1, " ", g.category);
   store::IniFile save(save_file(r, store::kSaveFile));
-  // A stored count below zero counts as none; a huge one never overflows.
   auto add_hint = [&](std::string_view key) {
-    const long long have = std::max(save.read_int("Hints", key, 0), 0);
-    save.write("Hints", key, static_cast<double>(std::min<long long>(have + 1, INT_MAX)));
+    save.write_count("Hints", key, store::add_count(save.read_count("Hints", key, 0), 1));
   };
   // In this order: the next level opens, then the rewards, then the progress count.
   save.write("Levels", next, 1);

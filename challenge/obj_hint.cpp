@@ -25,7 +25,7 @@ bool obj_hint::use_hint() {
   while (fixed.size() < a.size() && row->given(a[fixed.size()])) fixed.push_back(a[fixed.size()]);
   row->text = upper(fixed);
   --box->hint1;
-  write_save(r, store::kSaveFile, "Hints", "Hint1", box->hint1);
+  write_count(r, store::kSaveFile, "Hints", "Hint1", box->hint1);
   row->length = row->lastLength;
   return true;
 }

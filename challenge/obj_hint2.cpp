@@ -22,7 +22,7 @@ bool obj_hint2::use_hint() {
   r.sound().play(r.assets().need_sound("snd_scroll"), kPriorityNormal, false);
   --box->hint2;
   box->quest_show = 1;
-  write_save(r, store::kSaveFile, "Hints", "Hint2", box->hint2);
+  write_count(r, store::kSaveFile, "Hints", "Hint2", box->hint2);
   return true;
 }
 

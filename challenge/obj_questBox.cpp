@@ -27,9 +27,6 @@ constexpr double kNormalHintInset =
     110;  // between the box, the answer row and the buttons below it
 
 eng::SoundId play_music(eng::Runtime& rt) { return rt.assets().need_sound("snd_bgm_play"); }
-
-// A count read from a damaged save may be negative: that counts as none.
-int owned(int stored) { return std::max(stored, 0); }
 }  // namespace
 
 double hint_row_y(eng::Runtime& rt) {
@@ -56,8 +53,8 @@ void obj_questBox::on_create() {
   sprite_index = r.assets().need_sprite("spr_questBox");
   {
     store::IniFile save(save_file(r, store::kSaveFile));
-    hint1 = owned(save.read_int("Hints", "Hint1", 0));
-    hint2 = owned(save.read_int("Hints", "Hint2", 0));
+    hint1 = save.read_count("Hints", "Hint1", 0);
+    hint2 = save.read_count("Hints", "Hint2", 0);
   }
   image_xscale = image_yscale = 0.1;
   if (auto* back = r.first<obj_backtomenu>()) back->y = back->ystart = hint_row_y(r);

@@ -74,18 +74,18 @@ int Runtime::count_named(std::string_view type) const {
 // Runs `fn` on every joined, live object in rank and creation order. Objects created by a
 // handler wait in pending_ until the phase is over; the list is not touched meanwhile.
 template <typename F>
-void Runtime::phase(F&& fn) {
+void Runtime::phase(F&& fn, bool frozen_too) {
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Object* o = objects_[i].get();
-    if (!o->destroyed_ && !o->frozen_) fn(*o);
+    if (!o->destroyed_ && (frozen_too || !o->frozen_)) fn(*o);
   }
   join_pending();
 }
 
 void Runtime::change_screen(int index) {
   if (screen_ >= 0) {
-    phase([](Object& o) { o.on_screen_end(); });
+    phase([](Object& o) { o.on_screen_end(); }, kFrozenToo);
     for (auto& o : objects_)
       if (!o->persistent) o->destroyed_ = true;
     for (auto& o : pending_)
@@ -117,7 +117,7 @@ void Runtime::step(const InputState& input, bool present) {
   if (!async_.empty()) {
     std::vector<AsyncEvent> events;
     events.swap(async_);
-    for (const AsyncEvent& e : events) phase([&](Object& o) { o.on_async(e); });
+    for (const AsyncEvent& e : events) phase([&](Object& o) { o.on_async(e); }, kFrozenToo);
   }
   phase([](Object& o) {
     // Only timers running when the phase began tick: one set by another timer's handler in
@@ -163,7 +163,7 @@ void Runtime::step(const InputState& input, bool present) {
 
   collect_destroyed();
   if (end_requested_) {
-    phase([](Object& o) { o.on_game_end(); });
+    phase([](Object& o) { o.on_game_end(); }, kFrozenToo);
     ended_ = true;
     platform_.services->end_program();
     return;

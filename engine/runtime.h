@@ -4,7 +4,8 @@
 // One frame (step): deliver input and queued async notices -> countdown timers -> update ->
 // end-of-frame update -> draw (deeper first) -> present -> apply destroy requests and the
 // screen change. Within a phase objects run by the rank of their type, then by creation
-// order. Objects created during a phase join from the next phase; queries see them at once.
+// order. Frozen objects sit out the timers, updates and drawing, but the async notices, the
+// screen's end and the game's end reach them. Objects created during a phase join from the next phase; queries see them at once.
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,6 +77,7 @@ class Runtime {
 
   // The game ends at the end of this frame.
   void end_game() { end_requested_ = true; }
+  bool end_requested() const { return end_requested_; }
   bool ended() const { return ended_; }
 
   // Objects. create() runs the creation handler at once and returns the object so the
@@ -164,8 +166,12 @@ class Runtime {
   void join_pending();
   void collect_destroyed();
   void change_screen(int index);
+  // Freezing holds an object out of play, not out of the game: what ends it (the screen's end,
+  // the game's end) and what the outside tells it (a service's notice, which arrives whenever
+  // the outside likes) still reach it.
+  static constexpr bool kFrozenToo = true;
   template <typename F>
-  void phase(F&& fn);
+  void phase(F&& fn, bool frozen_too = false);
 
   Platform platform_;
   TextMeasure measure_;

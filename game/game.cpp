@@ -2,14 +2,16 @@
 
 #include "challenge/places.h"
 #include "game/ranks.h"
+#include "persistence/ini_store.h"
 #include "selection/places.h"
+#include "shell/game_state.h"
 #include "shell/places.h"
+#include "shell/screens.h"
 #include "shop/places.h"
+#include "shop/purchase_record.h"
 #include "stats/places.h"
 #include "timetrial/places.h"
 #include "tutorial/places.h"
-#include "shell/game_state.h"
-#include "shell/screens.h"
 
 namespace game {
 
@@ -34,7 +36,9 @@ void start(eng::Runtime& rt, int screen) {
   hook_selection(state->hooks);
   hook_timetrial(state->hooks);
   hook_scoring(state->hooks);
+  state->troubles_before = store::trouble_count();
   rt.set_context(std::move(state));
+  complete_purchase(rt);
   rt.start(screen);
 }
 

@@ -12,6 +12,8 @@
 #include "persistence/save_files.h"
 #include "shell/game_state.h"
 #include "shell/level_table.h"
+#include "shell/menu.h"
+#include "shell/obj_saveNote.h"
 #include "shell/screens.h"
 
 namespace game {
@@ -60,6 +62,7 @@ void Invariants::begin(const eng::Runtime& rt) {
     f.stamp = 0;
     f.keys.clear();
     f.first.clear();
+    f.kept_junk.clear();
     check_file(f, true);
   }
   controller_id_ = 0;
@@ -78,12 +81,18 @@ std::string Invariants::check_file(File& f, bool baseline) {
     std::stringstream text;
     text << in.rdbuf();
     const std::string all = text.str();
-    if (!baseline) {
+    const store::IniDocument doc = store::IniDocument::parse(all);
+    if (baseline) {
+      std::istringstream lines(doc.serialize());
+      for (std::string line; std::getline(lines, line);)
+        if (!well_formed(line)) f.kept_junk.insert(line);
+    } else {
       std::istringstream lines(all);
       for (std::string line; std::getline(lines, line);)
-        if (!well_formed(line)) return f.name + " holds a line the game did not write: " + line;
+        if (!well_formed(line) && !f.kept_junk.count(line))
+          return f.name + " holds a line the game did not write: " + line;
     }
-    store::IniDocument::parse(all).visit(
+    doc.visit(
         [&](const std::string& s, const std::string& k, const std::string& v) {
           keys.insert({s, k});
           if (auto n = store::parse_number(v)) values[{s, k}] = *n;
@@ -146,9 +155,12 @@ std::string Invariants::check_objects(const eng::Runtime& rt) {
   if (panels > 1) why = std::to_string(panels) + " message panels at once";
   if (controller_id_ != 0 && controller != controller_id_) {
     // A new screen started. Its controller is the first object made on it, so everything
-    // older belongs to the screen left; only the fade from the splash may go on.
+    // older belongs to the screen left; only what outlives screens (the fade from the splash,
+    // the note that the game cannot save) may go on.
     rt.visit_all([&](const eng::Object& o) {
-      if (why.empty() && o.type_name() != "obj_fade" && o.id() < controller)
+      const bool outlives =
+          o.type_name() == obj_fade::kTypeName || o.type_name() == obj_saveNote::kTypeName;
+      if (why.empty() && !outlives && o.id() < controller)
         why = std::string(o.type_name()) + " of the screen left is alive on " + rt.screen_name();
     });
   }

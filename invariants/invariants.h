@@ -27,6 +27,9 @@ class Invariants {
     std::uint64_t stamp = 0;  // inode, size and time of the last read; 0 when missing
     std::set<Key> keys;
     std::map<Key, double> first;  // the values found at the start
+    // Lines the game would not write that a damaged file held at the start and that the store
+    // keeps on rewrite, as it writes them back.
+    std::set<std::string> kept_junk;
   };
   std::string check_file(File& f, bool baseline);
   std::string check_state(const eng::Runtime& rt) const;

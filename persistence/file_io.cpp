@@ -80,8 +80,13 @@ FileBytes read_file_prefix(const std::string& path, std::size_t limit) {
   // Non-blocking so that a pipe in the file's place cannot stall the game; a regular file reads
   // the same either way.
   Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) {
+    // Nothing there, or nothing that leads to a file, is an empty file; anything else hides one.
+    out.unreadable = errno != ENOENT && errno != ENOTDIR && errno != ELOOP;
+    return out;
+  }
   struct stat info {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return out;
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return out;
   // One byte past the limit tells a file of exactly `limit` bytes from a longer one.
   const std::size_t want = limit + 1;
   const auto size_hint = static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 0);
@@ -91,6 +96,7 @@ FileBytes read_file_prefix(const std::string& path, std::size_t limit) {
     if (got == out.bytes.size()) out.bytes.resize(std::min(want, out.bytes.size() * 2));
     const ssize_t n = ::read(fd.get(), out.bytes.data() + got, out.bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) out.unreadable = true;
     if (n <= 0) break;  // end, or an error: keep what arrived
     got += static_cast<std::size_t>(n);
   }

@@ -9,10 +9,13 @@ namespace store {
 struct FileBytes {
   std::string bytes;
   bool cut = false;  // the file held more than the limit
+  // A file is there but could not be read (no permission, an input error): what it holds is
+  // unknown, so it must not be replaced by what little was read.
+  bool unreadable = false;
 };
 
-// At most `limit` bytes of a regular file; anything else (missing, unreadable, a folder, a
-// pipe) reads as empty.
+// At most `limit` bytes of a regular file; anything else (missing, a folder, a pipe, a broken
+// link) reads as empty, and so does an unreadable file, which is also marked so.
 FileBytes read_file_prefix(const std::string& path, std::size_t limit);
 
 // Writes `bytes` to a temporary file beside `path` with a name of its own ("<path>.tmp-XXXXXX"),

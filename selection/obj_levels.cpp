@@ -82,10 +82,10 @@ void obj_levels::on_create() {
   g.levels = 12;
   {
     store::IniFile save(save_file(r, store::kSaveFile));
-    h1 = save.read_int("Hints", "Hint1", 0);
-    h2 = save.read_int("Hints", "Hint2", 0);
-    h3 = save.read_int("Hints", "Hint3", 0);
-    h4 = save.read_int("Hints", "Hint4", 0);
+    h1 = save.read_count("Hints", "Hint1", 0);
+    h2 = save.read_count("Hints", "Hint2", 0);
+    h3 = save.read_count("Hints", "Hint3", 0);
+    h4 = save.read_count("Hints", "Hint4", 0);
     completed[5] = ctg[5] = 0;
     for (std::size_t c = 0; c < kCategories.size(); ++c) {
       ctg[c] = kCategories[c].levels;

@@ -11,5 +11,6 @@ inline constexpr int kDepthLessonGuide = -500;    // over the lesson's screen, u
 inline constexpr int kDepthPanel = -1000;         // the message panel
 inline constexpr int kDepthPanelContent = -1005;  // drawn on the panel, under its buttons
 inline constexpr int kDepthOverPanel = -1010;     // buttons on the panel
+inline constexpr int kDepthSaveNote = -90000;     // the note that saving failed, over panels
 inline constexpr int kDepthFade = -100000;        // the change of screen, over everything
 }  // namespace game

@@ -71,6 +71,11 @@ struct GameState : eng::Context {
   eng::FontId fnt_white = eng::kNone;
   eng::FontId fnt_title = eng::kNone;
   int total_mode = 0;
+
+  // Storage troubles met before this game started, and whether the player has been told of a
+  // later one (once per run of the game).
+  std::uint64_t troubles_before = 0;
+  bool storage_told = false;
 };
 
 // The shared state of the running game.

@@ -7,6 +7,7 @@
 #include "shell/depths.h"
 #include "shell/game_state.h"
 #include "shell/obj_panel.h"
+#include "shell/obj_saveNote.h"
 #include "shell/panel_buttons.h"
 #include "shell/purchase.h"
 #include "shell/save.h"
@@ -125,6 +126,7 @@ void obj_ctrlPause::on_update() {
     notice_.clear();
   }
   follow_pause();
+  obj_saveNote::show_if_needed(r);
   if (gs(r).paused == 0 && spr == eng::kNone) capture();
   if (act != 0) {
     int action = act;
@@ -136,6 +138,9 @@ void obj_ctrlPause::on_update() {
     remove_panel_buttons(r);
   }
 }
+
+// What could not be saved during play gets one more try, in case the storage works again.
+void obj_ctrlPause::on_game_end() { store::write_out_held(); }
 
 void obj_ctrlPause::carry_out(int action) {
   eng::Runtime& r = rt();

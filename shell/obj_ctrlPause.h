@@ -18,6 +18,7 @@ class obj_ctrlPause : public eng::Object {
   void on_update() override;
   void on_draw(eng::Draw& d) override;
   void on_screen_start() override;
+  void on_game_end() override;
 
   // Takes a new picture of the screen for the backdrop of the next panel.
   void capture();

@@ -15,4 +15,5 @@ inline constexpr eng::Color kGrey{128, 128, 128};      // what is locked
 inline constexpr eng::Color kSilver{192, 192, 192};    // the credits' headings
 inline constexpr eng::Color kGiven{181, 181, 181};     // letters the answer row gives
 inline constexpr eng::Color kRevealed{159, 255, 128};  // letters a hint revealed
+inline constexpr eng::Color kNoteBack{60, 24, 8};      // behind the note that saving failed
 }  // namespace game

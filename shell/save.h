@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/runtime.h"
+#include "persistence/counts.h"
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
 
@@ -23,6 +24,17 @@ inline int read_save(eng::Runtime& rt, std::string_view file, std::string_view s
 inline void write_save(eng::Runtime& rt, std::string_view file, std::string_view section,
                        std::string_view key, double value) {
   store::write_value(save_file(rt, file), section, key, value);
+}
+// A count (coins, owned hints, stock, runs), kept in 0..store::kMaxCount.
+inline int read_count(eng::Runtime& rt, std::string_view file, std::string_view section,
+                      std::string_view key, int def) {
+  const store::IniFile f(save_file(rt, file));
+  return f.read_count(section, key, def);
+}
+inline void write_count(eng::Runtime& rt, std::string_view file, std::string_view section,
+                        std::string_view key, int value) {
+  store::IniFile f(save_file(rt, file));
+  f.write_count(section, key, value);
 }
 // A 0/1 flag: anything else read from a damaged file counts as the default.
 inline int read_flag(eng::Runtime& rt, std::string_view file, std::string_view section,

@@ -16,6 +16,7 @@
 #include "shop/ad_config.h"
 #include "shop/obj_item.h"
 #include "shop/obj_play_video.h"
+#include "shop/purchase_record.h"
 
 namespace game {
 
@@ -23,10 +24,6 @@ namespace {
 constexpr double kRowStep = 210;
 constexpr int kShopBoxFrame = 1;  // the long scroll; the statistics box is frame 0
 
-// A count that a damaged file holds below zero counts as none.
-int read_count(const store::IniFile& file, std::string_view key, int def) {
-  return std::max(0, file.read_int("pg", key, def));
-}
 }  // namespace
 
 bool refill_due(std::optional<int> stored_day, int today) {
@@ -50,10 +47,10 @@ void obj_hint_shop::on_create() {
       break;  // the desktop's stand-in needs no set-up
   }
   store::IniFile file(save_file(r, f));
-  g.coin = read_count(file, "coin", 0);
-  g.play = read_count(file, "video played", kFullVideos);
+  g.coin = file.read_count("pg", "coin", 0);
+  g.play = file.read_count("pg", "video played", kFullVideos);
   for (int i = 0; i < 4; ++i)
-    available[i] = read_count(file, store::key("point", i), kFullStock[i]);
+    available[i] = file.read_count("pg", store::key("point", i), kFullStock[i]);
   const int today = device.day_of_month();
   // A missing value (a first visit) reads as 0, a day no month has; so does a damaged one.
   std::optional<int> stored;
@@ -84,6 +81,10 @@ void obj_hint_shop::on_game_end() { store_day(); }
 
 void obj_hint_shop::on_update() {
   eng::Runtime& r = rt();
+  if (paid_note_ && !r.exists<obj_panel>()) {
+    paid_note_ = false;
+    message("KAMU MENDAPATKAN 1 BUAH KOIN", 1, 0);
+  }
   if (eng::approx_eq(scale, 0.4)) r.sound().play(r.assets().need_sound("snd_unroll"), kPriorityUnroll, false);
   if (eng::approx_ge(scale, 1) && video_ == nullptr) create_buttons();
   // The picture behind the shop's panels shows the shop once it stands complete.
@@ -150,13 +151,9 @@ void obj_hint_shop::purchase() {
   // Checked when the question was asked; held again so no count is ever written below zero.
   if (available[k] <= 0 || g.coin < item->price) return;
   g.coin -= item->price;
-  ++item->number;
-  write_save(r, store::kSaveFile, "Hints", hint_key(k), item->number);
+  item->number = store::add_count(item->number, 1);
   --available[k];
-  store::IniFile file(save_file(r, f));
-  file.write("pg", "coin", g.coin);
-  file.write("pg", store::key("point", k), available[k]);
-  file.close();
+  store_purchase(r, k, g.coin, available[k], item->number);
 }
 
 void obj_hint_shop::video_started() { awaiting_video_ = true; }
@@ -169,13 +166,14 @@ void obj_hint_shop::on_async(const eng::AsyncEvent& e) {
   if (e.kind != eng::AsyncKind::VideoCompleted) return;
   eng::Runtime& r = rt();
   GameState& g = gs(r);
-  ++g.coin;
-  g.play = std::max(0, g.play - 1);
+  g.coin = store::add_count(g.coin, 1);
+  g.play = store::add_count(g.play, -1);
   store::IniFile file(save_file(r, f));
-  file.write("pg", "coin", g.coin);
-  file.write("pg", "video played", g.play);
+  file.write_count("pg", "coin", g.coin);
+  file.write_count("pg", "video played", g.play);
   file.close();
-  message("KAMU MENDAPATKAN 1 BUAH KOIN", 1, 0);
+  // A notice that finds a panel open is told once that panel has gone.
+  paid_note_ = true;
 }
 
 void obj_hint_shop::on_draw(eng::Draw& d) {

@@ -55,6 +55,7 @@ class obj_hint_shop : public eng::Object, public ShopActions {
   obj_play_video* video_ = nullptr;
   double ribbon_stop_ = 0;  // where the ribbon comes to rest
   bool awaiting_video_ = false;
+  bool paid_note_ = false;  // a video has paid and the player has not been told yet
   bool captured_ready_ = false;
 };
 

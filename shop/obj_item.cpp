@@ -28,8 +28,7 @@ void ShopItem::on_create() {
   sprite_index = r.assets().need_sprite("spr_shop_item");
   name = kItems[index()].name;
   price = kItems[index()].price;
-  // A count below zero in a damaged file owns nothing.
-  number = std::max(0, read_save(r, store::kSaveFile, "Hints", hint_key(index()), 0));
+  number = read_count(r, store::kSaveFile, "Hints", hint_key(index()), 0);
   grow_in();
 }
 

@@ -70,7 +70,7 @@ void obj_hint3::use(obj_questBox2& box) {
   std::erase(wrong, first);
   const int second = wrong[r.random().irandom(static_cast<int>(wrong.size()) - 1)];
   --box.hint3;
-  write_save(r, store::kSaveFile, "Hints", "Hint3", box.hint3);
+  write_count(r, store::kSaveFile, "Hints", "Hint3", box.hint3);
   r.each<obj_buttonAnswer2>([&](obj_buttonAnswer2& b) {
     b.del = {first, second};
     b.deleted = 1;
@@ -93,7 +93,7 @@ void obj_hint4::use(obj_questBox2& box) {
   box.count_stop = 3;
   used = 1;
   --box.hint4;
-  write_save(r, store::kSaveFile, "Hints", "Hint4", box.hint4);
+  write_count(r, store::kSaveFile, "Hints", "Hint4", box.hint4);
 }
 
 }  // namespace game

@@ -27,9 +27,6 @@ double hint_row_y(eng::Runtime& rt) {
   return eng::kLayoutHeight - a.sprite_info(a.need_sprite("spr_line")).height / 2.0 - 20;
 }
 
-// A count read from a damaged save may be negative: that counts as none.
-int owned_count(int v) { return std::max(v, 0); }
-
 eng::SoundId sound(eng::Runtime& rt, std::string_view name) { return rt.assets().need_sound(name); }
 
 }  // namespace
@@ -42,8 +39,8 @@ void obj_questBox2::on_create() {
   image_yscale = 1;
   {
     store::IniFile save(save_file(r, store::kSaveFile));
-    hint3 = owned_count(save.read_int("Hints", "Hint3", 0));
-    hint4 = owned_count(save.read_int("Hints", "Hint4", 0));
+    hint3 = save.read_count("Hints", "Hint3", 0);
+    hint4 = save.read_count("Hints", "Hint4", 0);
   }
   if (auto* back = r.first<obj_backtomenu>()) back->y = back->ystart = hint_row_y(r);
   const int m = std::clamp(g.mode, 0, 1), p = std::clamp(g.pilihan, 0, 2);
@@ -253,10 +250,8 @@ void obj_questBox2::grant_rewards() {
   const int got_perfect = save.read_int("Got Hint4", perfect_key, 0);
   const int got_100 = save.read_int("Got Hint3", "100", 0);
   const int got_200 = save.read_int("Got Hint3", "200", 0);
-  // A stored count below zero counts as none; a huge one never overflows.
   auto add_hints = [&](std::string_view key, int amount) {
-    const long long have = owned_count(save.read_int("Hints", key, 0));
-    save.write("Hints", key, static_cast<double>(std::min<long long>(have + amount, INT_MAX)));
+    save.write_count("Hints", key, store::add_count(save.read_count("Hints", key, 0), amount));
   };
   if (g.mode == 0 && g.jml > 0) {
     const int secs = g.wkt[0][std::clamp(g.pilihan, 0, 2)];

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "persistence/counts.h"
+
 namespace game {
 
 std::int64_t percent_right(std::int64_t right, std::int64_t questions) {
@@ -51,13 +53,12 @@ void write_record(store::IniFile& f, const char* section, int mode, const RunRec
 }
 
 int read_played(const store::IniFile& f, int mode) {
-  int played = f.read_int("Score", store::key("played ", mode), 0);
-  return played < 0 ? 0 : played;
+  return f.read_count("Score", store::key("played ", mode), 0);
 }
 
 StoredRun store_run(store::IniFile& f, int mode, const RunRecord& run) {
   const int played = read_played(f, mode);
-  f.write("Score", store::key("played ", mode), played == INT_MAX ? played : played + 1);
+  f.write_count("Score", store::key("played ", mode), store::add_count(played, 1));
   StoredRun stored;
   if (beats_best_score(run, read_record(f, "Score", mode))) {
     write_record(f, "Score", mode, run);

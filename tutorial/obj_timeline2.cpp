@@ -1,6 +1,7 @@
 #include "tutorial/obj_timeline2.h"
 
 #include "challenge/obj_questBox.h"
+#include "persistence/counts.h"
 
 namespace game {
 
@@ -36,8 +37,8 @@ void obj_timeline2::while_settled(Wait w) {
   auto* qb = question_box();
   if (qb == nullptr) return;
   // One hint of the kind being tried, in memory only: using it writes back what was stored.
-  if (w == Wait::Hint1 && qb->hint1 == h1) ++qb->hint1;
-  if (w == Wait::Hint2 && qb->hint2 == h2) ++qb->hint2;
+  if (w == Wait::Hint1 && qb->hint1 == h1) qb->hint1 = store::add_count(qb->hint1, 1);
+  if (w == Wait::Hint2 && qb->hint2 == h2) qb->hint2 = store::add_count(qb->hint2, 1);
   ChallengeGuide::while_settled(w);
 }
 

@@ -20,6 +20,8 @@ class AdCard {
 
   void open(std::uint64_t now_ms);
   bool showing() const { return showing_; }
+  // Takes the card away without an outcome of its own (the game is ending).
+  void close() { showing_ = false; }
   int seconds_left(std::uint64_t now_ms) const;
   // One frame of the player's input while the card shows; the outcome once it closes.
   std::optional<eng::AsyncKind> update(const eng::InputState& in, std::uint64_t now_ms);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/sdl/streaming.h"
+
 namespace sdl {
 
 MixerSound::MixerSound(const eng::Assets& assets, bool open_device)
@@ -29,11 +31,12 @@ MixerSound::MixerSound(const eng::Assets& assets, bool open_device)
 // Decoding every sound up front would hold back the first frame (an Ogg effect is decoded
 // whole when loaded), so each is loaded on its first play or, before that, one a turn by
 // load_next.
-bool MixerSound::load(eng::SoundId id) {
+bool MixerSound::load(eng::SoundId id, bool needed_now) {
   if (tried_[id]) return music_[id] || chunks_[id];
-  tried_[id] = true;
   const eng::SoundInfo& info = assets_.sound_info(id);
   std::string path = assets_.dir() + "/" + info.file;
+  if (asset_pending(path, needed_now)) return false;  // still on its way: tried again later
+  tried_[id] = true;
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   bool loaded = false;
   if (file && info.music) {
@@ -51,10 +54,21 @@ bool MixerSound::load(eng::SoundId id) {
 
 bool MixerSound::load_next() {
   if (!open_) return false;
-  while (next_ < static_cast<int>(tried_.size()) && tried_[next_]) ++next_;
-  if (next_ >= static_cast<int>(tried_.size())) return false;
-  load(next_);
-  return true;
+  if (waiting_music_ && load(waiting_music_->sound, false)) {
+    // The music asked for before its file arrived starts now, if it is still wanted.
+    const eng::Voice v = *waiting_music_;
+    waiting_music_.reset();
+    if (is_playing(v.sound)) on_start(v);
+    return true;
+  }
+  const int n = static_cast<int>(tried_.size());
+  while (next_ < n && tried_[next_]) ++next_;
+  for (int id = next_; id < n; ++id) {
+    if (tried_[id]) continue;
+    load(id, false);
+    if (tried_[id]) return true;  // one a turn; a sound still on its way waits
+  }
+  return next_ < n;
 }
 
 MixerSound::~MixerSound() {
@@ -103,7 +117,11 @@ int MixerSound::music_voice() const { return open_ && Mix_PlayingMusic() ? music
 
 void MixerSound::on_start(const eng::Voice& v) {
   if (!open_ || v.sound < 0 || v.sound >= static_cast<int>(chunks_.size())) return;
-  if (!load(v.sound)) return;
+  if (is_music(v.sound)) waiting_music_.reset();  // the newest music is the one wanted
+  if (!load(v.sound)) {
+    if (is_music(v.sound) && !tried_[v.sound]) waiting_music_ = v;
+    return;
+  }
   if (is_music(v.sound)) {
     // The newest music takes the stream; an older one plays on silently in the model.
     if (Mix_PlayMusic(music_[v.sound].get(), v.loop ? -1 : 0) == 0)
@@ -129,6 +147,7 @@ void MixerSound::on_start(const eng::Voice& v) {
 
 void MixerSound::on_stop(const eng::Voice& v) {
   if (!open_) return;
+  if (waiting_music_ && waiting_music_->handle == v.handle) waiting_music_.reset();
   if (v.handle == music_handle_) {
     Mix_HaltMusic();
     music_handle_ = 0;

@@ -7,6 +7,7 @@
 // (the table's "music" sounds) stream from their files, one at a time: decoding a minute of
 // Ogg up front would cost tens of megabytes and a noticeable start-up pause.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/logical_sound.h"
@@ -46,8 +47,9 @@ class MixerSound final : public eng::LogicalSound {
     int priority = 0;
   };
   bool is_music(eng::SoundId id) const;
-  // The sound, loaded on first use; false when it cannot be (then it stays silent).
-  bool load(eng::SoundId id);
+  // The sound, loaded on first use; false when it cannot be (then it stays silent) or, in a
+  // browser, has not arrived yet (then it is tried again; `needed_now` fetches it next).
+  bool load(eng::SoundId id, bool needed_now = true);
 
   const eng::Assets& assets_;
   bool open_ = false;
@@ -58,6 +60,7 @@ class MixerSound final : public eng::LogicalSound {
   std::array<Channel, kChannels> channels_{};
   std::array<bool, kChannels> suspended_{};
   int music_handle_ = 0;
+  std::optional<eng::Voice> waiting_music_;  // music asked for before its file arrived
   bool music_suspended_ = false;
 };
 

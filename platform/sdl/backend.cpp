@@ -8,7 +8,9 @@
 #include "platform/sdl/ad_network.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -56,6 +58,16 @@ std::string pref_path() {
   return s;
 }
 
+#if defined(__linux__) && !defined(__ANDROID__)
+// Wayland's library finds its display through XDG_RUNTIME_DIR unless it is handed a socket or
+// an absolute path.
+bool wayland_can_connect() {
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  return std::getenv("XDG_RUNTIME_DIR") || std::getenv("WAYLAND_SOCKET") ||
+         (display && display[0] == '/');
+}
+#endif
+
 }  // namespace
 
 SdlSession::SdlSession(bool offscreen) {
@@ -64,6 +76,19 @@ SdlSession::SdlSession(bool offscreen) {
   // glibc would raise its mmap threshold after the first is freed and keep the later ones in
   // a heap that never shrinks; a fixed threshold gives each back to the system when freed.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (!offscreen && !std::getenv("SDL_VIDEODRIVER") && !wayland_can_connect()) {
+    // Probing Wayland then only makes its library print a warning of its own before ours.
+    std::string others;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+      const std::string_view d = SDL_GetVideoDriver(i);
+      if (d == "wayland") continue;
+      if (!others.empty()) others += ',';
+      others += d;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+  }
 #endif
   if (offscreen) {
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -171,10 +196,12 @@ Backend::~Backend() = default;
 
 void Backend::step() {
   ++script_frames_;
-  if (card_.showing()) {
+  if (card_.showing() && !runtime_->end_requested()) {
     step_video(input_.next_frame(), card_now_ms());
     return;
   }
+  // The game ends as a closed window ends it: a video under way first ends unwatched.
+  if (card_.showing()) close_video(eng::AsyncKind::VideoSkipped);
   step_frame(true);
 }
 
@@ -204,8 +231,42 @@ bool Backend::screenshot(const std::string& path, std::string* error) {
     if (error) *error = std::string("cannot read the frame: ") + SDL_GetError();
     return false;
   }
-  if (IMG_SavePNG(frame.get(), path.c_str()) != 0) {
+  // Encoded in memory, then written with every write checked: the encoder does not check its
+  // own writes, so a full disk (or /dev/full) would pass for a picture saved.
+  std::string png;
+  SDL_RWops* sink = SDL_AllocRW();
+  if (sink == nullptr) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  sink->hidden.unknown.data1 = &png;
+  sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  sink->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  sink->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(rw->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  sink->close = [](SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+  };
+  if (IMG_SavePNG_RW(frame.get(), sink, 1) != 0 || png.empty()) {
     if (error) *error = path + ": " + IMG_GetError();
+    return false;
+  }
+  errno = 0;
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  bool written = out != nullptr && std::fwrite(png.data(), 1, png.size(), out) == png.size() &&
+                 std::fflush(out) == 0;
+  int why = errno;
+  if (out != nullptr && std::fclose(out) != 0) {
+    written = false;
+    if (why == 0) why = errno;
+  }
+  if (!written) {
+    if (error) *error = path + ": " + std::strerror(why != 0 ? why : EIO);
     return false;
   }
   return true;
@@ -296,6 +357,14 @@ bool Backend::iterate() {
   }
   if (runtime_->ended()) return false;
   if (suspended_) return true;
+  if (sdl_canvas_->waiting_for_strips()) {
+    // The game stands still, as in a hidden tab, until the strips it drew blank are here.
+    if (!sdl_canvas_->strips_arrived()) {
+      last_counter_ = 0;
+      return true;
+    }
+    saver_->invalidate();  // the frame under the loading bar lacked them
+  }
 
   const std::uint64_t now = SDL_GetPerformanceCounter();
   const std::uint64_t freq = SDL_GetPerformanceFrequency();
@@ -361,6 +430,7 @@ void Backend::close_video(eng::AsyncKind outcome) {
     if (s.touch[i].held) input_.touch_up(i, s.touch[i].x, s.touch[i].y);
   for (int code = 0; code < eng::kKeyCount; ++code)
     if (s.key_held[code]) input_.key_up(code);
+  card_.close();
   runtime_->post_async({outcome});
   saver_->invalidate();  // the card covered the window
 }

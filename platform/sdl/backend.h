@@ -68,6 +68,8 @@ class Backend {
   eng::FrameSaver& frame_saver() { return *saver_; }
   SDL_Renderer* renderer() const { return renderer_.get(); }
   bool video_showing() const { return card_.showing(); }
+  // The game stands still until strips still on their way have arrived (in a browser).
+  bool waiting_for_assets() const { return sdl_canvas_->waiting_for_strips(); }
 
   // One logic frame with the queued input, drawn and presented. While the video card shows,
   // the frame goes to the card instead, on a clock of frames: scripts can watch or close it.

@@ -11,6 +11,8 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "platform/sdl/streaming.h"
+
 
 namespace sdl {
 namespace {
@@ -71,7 +73,7 @@ bool SdlCanvas::load(std::string* error) {
       continue;
     }
     std::string path = assets_.dir() + "/" + s.file;
-    if (::access(path.c_str(), R_OK) != 0) {
+    if (::access(path.c_str(), R_OK) != 0 && !asset_pending(path, false)) {
       if (error) *error = path + ": cannot be read";
       return false;
     }
@@ -393,6 +395,12 @@ const SdlCanvas::Strip& SdlCanvas::strip(int id) {
   Strip& st = strips_[id];
   st.last_drawn = presented_;
   if (!st.tried) {
+    if (asset_pending(assets_.dir() + "/" + assets_.sprite_info(id).file)) {
+      // Drawn blank under the page's loading bar; the frame is drawn again once it is here.
+      if (std::find(waiting_.begin(), waiting_.end(), id) == waiting_.end())
+        waiting_.push_back(id);
+      return st;
+    }
     st.tried = true;
     std::string error;
     if (!load_strip(id, &error)) {
@@ -403,6 +411,13 @@ const SdlCanvas::Strip& SdlCanvas::strip(int id) {
     }
   }
   return st;
+}
+
+bool SdlCanvas::strips_arrived() {
+  std::erase_if(waiting_, [this](int id) {
+    return !asset_pending(assets_.dir() + "/" + assets_.sprite_info(id).file, false);
+  });
+  return waiting_.empty();
 }
 
 void SdlCanvas::sprite(const eng::SpriteDraw& d) {

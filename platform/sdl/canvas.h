@@ -55,6 +55,10 @@ class SdlCanvas final : public eng::Canvas {
   SDL_Renderer* renderer() const { return renderer_; }
   TextCache& text_cache() { return text_; }
   long frames_presented() const { return presented_; }
+  // Strips drawn blank because their files are still on their way (in a browser); the frame
+  // wants drawing again once strips_arrived() says they are all here.
+  bool waiting_for_strips() const { return !waiting_.empty(); }
+  bool strips_arrived();
   // The window shows the layout at this scale: strips are decoded at it (up to the next
   // eighth, at most 1), decoded again when it changes.
   void set_strip_scale(double scale);
@@ -116,6 +120,7 @@ class SdlCanvas final : public eng::Canvas {
   const eng::Assets& assets_;
   TextCache text_;
   std::vector<Strip> strips_;  // by sprite id
+  std::vector<int> waiting_;   // sprites whose files have not arrived yet
   std::size_t strip_bytes_ = 0;
   double strip_scale_ = 1;
   std::array<TexturePtr, 2> frames_;  // drawn into, and presented, in turn

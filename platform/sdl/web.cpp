@@ -3,20 +3,28 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <SDL.h>
+
 #include <string>
 
 #include "platform/sdl/backend.h"
+#include "platform/sdl/streaming.h"
 
 namespace sdl::web {
 namespace {
 
 Backend* g_backend = nullptr;  // the browser calls back with no context of its own
+bool g_waiting = false;        // the page shows its loading bar for assets the game waits for
 
 void frame() {
   const long before = g_backend->runtime().frame();
   const bool running = g_backend->iterate();
   if (before == 0 && g_backend->runtime().frame() > 0)
     EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+  if (g_backend->waiting_for_assets() != g_waiting) {
+    g_waiting = !g_waiting;
+    EM_ASM({ if (Module.onAssetWait) Module.onAssetWait($0); }, g_waiting ? 1 : 0);
+  }
   if (!running) {
     emscripten_cancel_main_loop();
     EM_ASM({ if (Module.onGameEnded) Module.onGameEnded(); });
@@ -38,6 +46,19 @@ void open_url(const std::string& url) {
 }
 
 void vibrate(int ms) { emscripten_vibrate(ms); }
+
+}  // namespace sdl::web
+
+namespace sdl {
+
+bool asset_pending(const std::string& path, bool needed_now) {
+  return EM_ASM_INT({ return Module.assetPending ? Module.assetPending(UTF8ToString($0), $1) : 0; },
+                    path.c_str(), needed_now ? 1 : 0) != 0;
+}
+
+}  // namespace sdl
+
+namespace sdl::web {
 
 bool online() { return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0; }
 
@@ -84,6 +105,22 @@ EMSCRIPTEN_KEEPALIVE int kg_sound_playing(const char* name) {
   const eng::SoundId id = rt.assets().sound(name);
   return id == eng::kNone ? -1 : rt.sound().is_playing(id) ? 1 : 0;
 }
+
+// The phone's back gesture (the browser's history back), as the game's back key.
+EMSCRIPTEN_KEEPALIVE void kg_back() {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  e.key.keysym.sym = SDLK_AC_BACK;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+// Another tab plays on the saves now: this one runs no more frames.
+EMSCRIPTEN_KEEPALIVE void kg_pause() { emscripten_pause_main_loop(); }
 
 // Whether the rewarded-video card covers the game.
 EMSCRIPTEN_KEEPALIVE int kg_video_showing() {

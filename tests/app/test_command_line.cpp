@@ -20,9 +20,13 @@ using store::testing::write_bytes;
 
 constexpr const char* kScript = "start rm_menu\nwait 2\nexpect room rm_menu\n";
 
-// What a desktop without a display looks like to the program.
+// What a desktop without a display looks like to the program (a login with no session, so no
+// XDG_RUNTIME_DIR either).
 const std::vector<std::pair<std::string, std::optional<std::string>>> kNoDisplay = {
-    {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
+    {"DISPLAY", std::nullopt},
+    {"WAYLAND_DISPLAY", std::nullopt},
+    {"SDL_VIDEODRIVER", std::nullopt},
+    {"XDG_RUNTIME_DIR", std::nullopt}};
 
 // A caller's folder holding a script, a plain file and nothing else.
 struct Caller {
@@ -43,10 +47,14 @@ TEST(CommandLine, EveryBadOptionEndsWithOneLineAndExitTwo) {
     std::vector<std::string> args;
     const char* says;
     bool no_display = false;
+    const char* leaves_no = nullptr;  // a file the failed start must not make
   };
   const Case cases[] = {
       {{"--bogus"}, "unknown option --bogus"},
       {{"--window", "10x10"}, "--window takes WxH"},
+      {{"--window", "720x1280x"}, "--window takes WxH"},
+      {{"--script", "/dev/zero", "--headless"}, "script /dev/zero is larger than 8 MB"},
+      {{"--record", "rec.txt"}, "no display to show the game on", true, "rec.txt"},
       {{"--script"}, "--script needs a value"},
       {{"--headless"}, "--headless goes with --script"},
       {{"--save-dir", ""}, "--save-dir needs a folder"},
@@ -70,10 +78,35 @@ TEST(CommandLine, EveryBadOptionEndsWithOneLineAndExitTwo) {
     const auto said = lines_starting(o.err, "kuis-gambar: ");
     ASSERT_EQ(said.size(), 1u) << o.err;
     EXPECT_NE(said[0].find(c.says), std::string::npos) << said[0];
-    // Libraries may speak while SDL looks for a display; before that the line stands alone.
-    if (!c.no_display) {
-      EXPECT_EQ(o.err, said[0] + "\n");
+    EXPECT_EQ(o.err, said[0] + "\n");  // the line stands alone
+    if (c.leaves_no) {
+      EXPECT_FALSE(fs::exists(caller.dir.path() / c.leaves_no));
     }
+  }
+}
+
+// A script line that fails is quoted short and printable, and a picture that could not be
+// written fails its line.
+TEST(CommandLine, AFailingLineIsToldShortAndAFailedShotFails) {
+  struct Case {
+    std::string script;
+    std::vector<std::string> options;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"start rm_menu\nbogus" + std::string(1 << 20, '\x01') + "\n", {"--headless"}, "line 2: bogus"},
+      {"start rm_menu\nwait 2\nshot /dev/full\n", {}, "could not write /dev/full"},
+  };
+  for (const Case& c : cases) {
+    Caller caller;
+    write_bytes(caller.dir.file("t.txt"), c.script);
+    std::vector<std::string> args = {"--script", "t.txt"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const Outcome o = caller.run(args);
+    EXPECT_EQ(o.exit_code, 1) << c.says;
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err.substr(0, 300);
+    EXPECT_LT(o.err.size(), 1000u) << c.says;
+    EXPECT_EQ(o.err.find('\x01'), std::string::npos) << c.says;
   }
 }
 

@@ -27,6 +27,7 @@ class Probe : public eng::Object {
   void on_draw(eng::Draw&) override { log("draw"); }
   void on_screen_start() override { log("start"); }
   void on_screen_end() override { log("stop"); }
+  void on_game_end() override { log("game end"); }
   bool spawn_in_update = false;
 
  private:
@@ -165,6 +166,32 @@ TEST(Runtime, FrozenObjectKeepsItsTimersAndIsOutOfPlay) {
   w.log.clear();
   w.step();
   EXPECT_EQ(w.log.front(), "p:timer5");
+}
+
+// Freezing holds an object out of play, not out of the game: its end and the outside's
+// notices still reach it (a shop behind a panel must still store its day and pay a video).
+TEST(Runtime, EndsAndNoticesReachFrozenObjects) {
+  struct Case {
+    const char* handler;
+    void (*cause)(World&);
+  };
+  const Case cases[] = {
+      {"p:stop", [](World& w) { w.rt->goto_screen(1); }},
+      {"p:game end", [](World& w) { w.rt->end_game(); }},
+      {"p:async", [](World& w) { w.rt->post_async({eng::AsyncKind::VideoCompleted}); }},
+  };
+  for (const Case& c : cases) {
+    World w;
+    w.screens(2);
+    w.rt->start(0);
+    auto* p = w.rt->create<Probe>(0, 0, &w, "p");
+    w.step();
+    w.rt->freeze(*p);
+    w.log.clear();
+    c.cause(w);
+    w.step();
+    EXPECT_EQ(w.log, std::vector<std::string>{c.handler}) << c.handler;
+  }
 }
 
 TEST(Runtime, DrawsDeeperObjectsFirst) {

@@ -1,5 +1,8 @@
 // Damaged and foreign files: no crash, every good value kept, a default for everything else.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <ostream>
@@ -174,6 +177,34 @@ TEST(DamagedFileUntouched, ReadingNeverRewritesOrCreatesAFile) {
   }
   EXPECT_EQ(read_bytes(dir.file("dat.sav")), damaged);
   EXPECT_FALSE(std::filesystem::exists(dir.file("game_save.ini")));
+}
+
+// A file the game cannot read (another user's, mode 000) is not a missing file: a write to it is
+// held like one the storage refused, and the file keeps what it holds. Run by a child that is
+// another user, since root reads every file.
+TEST(DamagedFileUntouched, AFileThatCannotBeReadIsNeverReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  TempFolder dir;
+  const std::string path = dir.file("dat.sav");
+  write_bytes(path, "[pg]\ncoin=42\n");
+  ::chmod(path.c_str(), 0);
+  ::chmod(dir.path().c_str(), 0777);  // the other user could replace the file
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+    IniFile file(path);
+    const bool read_nothing = file.read("pg", "coin", -1) == -1;
+    file.write("pg", "dc", 1005);
+    const bool refused = !file.close();
+    const bool held = read_value(path, "pg", "dc", -1) == 1005;
+    ::_exit(read_nothing && refused && held ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: could not become another user";
+  EXPECT_EQ(read_bytes(path), "[pg]\ncoin=42\n");
 }
 
 }  // namespace

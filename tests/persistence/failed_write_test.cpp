@@ -94,20 +94,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Trouble>& info) { return std::string(info.param.name); });
 
 // Storage that works again lets the held values of every file out, not only of the one written:
-// a music switch held on a full phone must not wait for the next toggle.
-TEST(HeldWrites, GoOutWithTheNextWriteOfAnyFile) {
-  TempFolder dir;
-  const std::string folder = dir.file("data");
-  fs::create_directory(folder);
-  test::SmallStorage storage(folder);
-  if (!storage.ready()) GTEST_SKIP() << storage.why_not();
-  const std::string setting = folder + "/game_setting.ini";
-  const std::string save = folder + "/game_save.ini";
-  storage.fill();
-  EXPECT_FALSE(write_value(setting, "Music", "Enabled", 0));
-  storage.unfill();
-  ASSERT_TRUE(write_value(save, "Levels", "2 sport", 1));
-  EXPECT_EQ(on_disk(setting, "Music", "Enabled"), 0);
+// a music switch held on a full phone must not wait for the next toggle, nor for a write that
+// changes a value (the shop rewrites the same day all day long).
+TEST(HeldWrites, GoOutWithTheNextWriteOfAnyFileOrAtTheEnd) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& save)> then;
+  };
+  const Case cases[] = {
+      {"a write that changes a value",
+       [](const std::string& save) { EXPECT_TRUE(write_value(save, "Levels", "2 sport", 1)); }},
+      {"a write that changes nothing",
+       [](const std::string& save) { EXPECT_TRUE(write_value(save, "Levels", "1 sport", 1)); }},
+      {"the game's end", [](const std::string&) { write_out_held(); }},
+  };
+  for (const Case& c : cases) {
+    TempFolder dir;
+    const std::string folder = dir.file("data");
+    fs::create_directory(folder);
+    test::SmallStorage storage(folder);
+    if (!storage.ready()) GTEST_SKIP() << storage.why_not();
+    const std::string setting = folder + "/game_setting.ini";
+    const std::string save = folder + "/game_save.ini";
+    ASSERT_TRUE(write_value(save, "Levels", "1 sport", 1));
+    storage.fill();
+    EXPECT_FALSE(write_value(setting, "Music", "Enabled", 0));
+    storage.unfill();
+    c.then(save);
+    EXPECT_EQ(on_disk(setting, "Music", "Enabled"), 0) << c.name;
+  }
 }
 
 TEST(HeldWrites, MissingFolderIsNeverCreated) {

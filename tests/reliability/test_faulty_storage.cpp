@@ -85,4 +85,29 @@ INSTANTIATE_TEST_SUITE_P(
               [](const std::string&) {}}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
+// A save file that is there but cannot be read (here every read of it fails, as a bad block or a
+// file of another user would): it is never replaced, the player is told, and the game plays on
+// from memory.
+TEST(UnreadableSave, IsLeftAloneWhileTheGamePlaysOnFromMemory) {
+  test::Harness h({.day = 6});
+  const std::string dat = store::save_path(h.save_dir(), store::kDatFile);
+  fs::create_symlink("/proc/self/mem", dat);
+  h.start("rm_hint_shop");
+  h.step(60);
+  ASSERT_TRUE(h.tap("obj_play_video"));
+  h.step(20);
+  ASSERT_TRUE(h.tap("obj_checklist"));
+  h.step(20);
+  EXPECT_EQ(h.gs().coin, 1);
+  EXPECT_TRUE(h.drew("DATA SIMPANAN TIDAK DAPAT DIBACA.")) << "the player was not told";
+  for (int i = 0; i < 60 && h.count("obj_cross") == 0; ++i) h.step();
+  ASSERT_TRUE(h.tap("obj_cross"));  // "KAMU MENDAPATKAN 1 BUAH KOIN" read
+  h.step(30);
+  h.key(eng::kKeyBack);  // leaving stores the day
+  h.step(2);
+  EXPECT_EQ(h.screen(), "rm_menu");
+  EXPECT_TRUE(fs::is_symlink(dat)) << "the unreadable file was replaced";
+  EXPECT_EQ(h.read_save(store::kDatFile, "pg", "coin", -1), 1);  // held in memory
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The soak's invariants: each break is seen, and normal play breaks none.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "shell/obj_panel.h"
@@ -70,6 +71,32 @@ TEST(Soak, DamageFoundIsNotABreakAndLostKeysAre) {
   std::remove((h.save_dir() + "/dat.sav").c_str());
   h.step();
   EXPECT_NE(inv.check(h.rt()).find("dat.sav lost [pg] coin"), std::string::npos);
+}
+
+// The store keeps what it cannot read of a damaged file on rewrite; so does the check.
+TEST(Soak, JunkKeptFromADamagedFileIsNotABreak) {
+  test::Harness h({.day = 6});
+  {
+    std::ofstream(h.save_dir() + "/dat.sav") << "[pg]\ncoin=lots\n[broken\nx=1\n";
+  }
+  h.start("rm_menu");
+  game::Invariants inv(h.save_dir());
+  inv.begin(h.rt());
+  for (int day = 6; day <= 8; ++day) {  // each visit on a new day rewrites the file
+    h.backend().services().day = day;
+    h.step(20);
+    ASSERT_TRUE(h.tap("obj_giftShop"));
+    ASSERT_EQ(h.screen(), "rm_hint_shop");
+    h.step(30);
+    EXPECT_EQ(inv.check(h.rt()), "");
+    h.key(eng::kKeyBack);
+    h.step();
+    EXPECT_EQ(inv.check(h.rt()), "");
+  }
+  ASSERT_EQ(h.read_save("dat.sav", "pg", "dc", -1), 1008);
+  std::ofstream(h.save_dir() + "/dat.sav", std::ios::app) << "new junk\n";
+  h.step();
+  EXPECT_NE(inv.check(h.rt()).find("new junk"), std::string::npos);
 }
 
 }  // namespace

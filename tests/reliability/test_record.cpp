@@ -2,6 +2,7 @@
 // headless to the same screen and the same saved values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -76,6 +77,31 @@ TEST(Recording, ReplaysToTheSameScreenAndSaves) {
     EXPECT_FALSE(o.failed) << "seed " << seed << ": " << o.why;
     scenario::remove_scratch_folder(dir);
     std::remove(script.c_str());
+  }
+}
+
+// However the session ended, the recording checks every value it saved.
+TEST(Recording, EndsWithEverySavedValueAlsoWhenTheGameWasClosed) {
+  for (const bool closed : {false, true}) {
+    std::string error;
+    const std::string dir = scenario::make_scratch_folder(&error);
+    ASSERT_FALSE(dir.empty()) << error;
+    ASSERT_TRUE(store::write_value(store::save_path(dir, "game_save.ini"), "Hints", "Hint3", 2));
+    auto driver = scenario::make_headless_driver(KG_ASSET_DIR, dir, {});
+    eng::Runtime& rt = driver->runtime();
+    driver->step();
+    if (closed) {
+      rt.end_game();
+      driver->step();
+    }
+    const auto lines = scenario::final_expectations(rt, dir);
+    const auto has = [&](const std::string& l) {
+      return std::find(lines.begin(), lines.end(), l) != lines.end();
+    };
+    EXPECT_TRUE(has(closed ? "expect exit" : "expect room rm_splash")) << closed;
+    EXPECT_TRUE(has("expect save game_save.ini \"Hints\" \"Hint3\" 2")) << closed;
+    driver.reset();
+    scenario::remove_scratch_folder(dir);
   }
 }
 

@@ -1,5 +1,6 @@
 // Soaked sessions replay frame for frame, and a failure comes back as a short script.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,18 @@ TEST_F(SoakTool, FailureNamesSeedAndFrameAndKeepsAShortScript) {
   // The random play before the failing line has nothing to do with it: all of it goes.
   EXPECT_EQ(kept.find("frame "), std::string::npos) << kept;
   EXPECT_NE(kept.find("expect object obj_injected_failure"), std::string::npos) << kept;
+}
+
+// With no process to spare, the soak says so and ends instead of waiting for ever.
+TEST_F(SoakTool, NoProcessToStartAnEpisodeIsTold) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as a user with a process limit";
+  const std::string out = dir_ + "/out", log = dir_ + "/log.txt";
+  ASSERT_EQ(run("mkdir -m 777 " + out + " && chmod 755 " + dir_), 0);
+  EXPECT_EQ(run("timeout 60 setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=1 " +
+                std::string(KG_SOAK) + " --frames 4000 --episode 2000 --jobs 2 --out " + out +
+                " 2>" + log),
+            2);
+  EXPECT_NE(slurp(log).find("soak: cannot start an episode"), std::string::npos) << slurp(log);
 }
 
 TEST(SoakMinimize, KeepsOnlyWhatTheFailureNeeds) {

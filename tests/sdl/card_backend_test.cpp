@@ -55,16 +55,30 @@ TEST_F(CardBackendTest, TheBackKeyEndsAVideoUnpaidAndTheGameGoesOn) {
   EXPECT_EQ(backend_->runtime().frame(), frame + 1);
 }
 
-TEST_F(CardBackendTest, ClosingTheWindowDuringAVideoEndsItUnpaidBeforeTheGameEnds) {
+// Closing the window, and the game's own end asked for while the card shows (a script's quit).
+class CardBackendEndTest : public CardBackendTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CardBackendEndTest, EndingTheGameDuringAVideoEndsItUnpaidBeforeTheGameEnds) {
   backend_->services().ads_show();
   ASSERT_TRUE(backend_->video_showing());
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  SDL_PushEvent(&quit);
-  EXPECT_FALSE(backend_->iterate());
+  if (GetParam()) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(backend_->iterate());
+  } else {
+    backend_->runtime().end_game();
+    backend_->step();
+  }
+  EXPECT_FALSE(backend_->video_showing());
   EXPECT_TRUE(backend_->runtime().ended());
   EXPECT_EQ(log_, (std::vector<std::string>{"skipped", "game end"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sdl, CardBackendEndTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "WindowClosed" : "GameEnded");
+                         });
 
 TEST_F(CardBackendTest, AnOutcomeReportedFromAnotherThreadArrivesBetweenFrames) {
   std::thread sdk([] { sdl::report_video_outcome(eng::AsyncKind::VideoCompleted); });

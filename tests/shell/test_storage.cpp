@@ -46,6 +46,7 @@ TEST_P(UnwritableStorage, MusicSwitchAndUnlockNoticeHoldAcrossScreensThenReachTh
   ASSERT_TRUE(h.tap("obj_music"));
   ASSERT_FALSE(h.playing("snd_bgm"));
   EXPECT_EQ(on_disk(h, store::kSaveFile, "Tutorial", "T1 SHOWN"), -1);
+  EXPECT_TRUE(h.drew("DATA TIDAK DAPAT DISIMPAN.")) << "the player was not told";
 
   for (int screen : {game::rm_mode, game::rm_menu, game::rm_credit}) {
     h.rt().goto_screen(screen);
@@ -55,6 +56,13 @@ TEST_P(UnwritableStorage, MusicSwitchAndUnlockNoticeHoldAcrossScreensThenReachTh
     EXPECT_FALSE(h.playing("snd_bgm")) << h.screen();
     EXPECT_EQ(h.read_save(store::kSaveFile, "Mode", "Locked 1", 1), 0);
   }
+
+  // Told once: the note goes and later failures do not bring it back.
+  h.rt().goto_screen(game::rm_menu);
+  h.step(6 * 60);
+  ASSERT_TRUE(h.tap("obj_music"));
+  ASSERT_TRUE(h.tap("obj_music"));
+  EXPECT_EQ(h.count("obj_saveNote"), 0);
 
   if (read_only) storage.read_only(false);
   else storage.unfill();

@@ -94,14 +94,22 @@ TEST(ShopDay, AVisitPastMidnightMovesTheDayOnWithoutARefill) {
   EXPECT_EQ(h.gs().play, 20);
 }
 
+// Also with a panel open, which freezes the shop: a stale day would refill twice.
 TEST(ShopDay, TheDayIsStoredWhenTheGameEndsInTheShop) {
-  Harness h({.day = 30});
-  ASSERT_NE(open_shop(h), nullptr);
-  h.backend().services().day = 31;
-  h.rt().end_game();
-  h.step();
-  EXPECT_TRUE(h.rt().ended());
-  EXPECT_EQ(h.read_save(kDat, "pg", "dc", -1), 1031);
+  for (const bool panel_open : {false, true}) {
+    Harness h({.day = 30});
+    ASSERT_NE(open_shop(h), nullptr);
+    if (panel_open) {
+      ASSERT_TRUE(h.tap("obj_item1"));  // no coins
+      ASSERT_TRUE(wait_panel(h));
+      ASSERT_EQ(panel_text(h), "KOIN TIDAK CUKUP!");
+    }
+    h.backend().services().day = 31;
+    h.rt().end_game();
+    h.step();
+    EXPECT_TRUE(h.rt().ended());
+    EXPECT_EQ(h.read_save(kDat, "pg", "dc", -1), 1031) << "panel open " << panel_open;
+  }
 }
 
 // A damaged file holding counts below zero: they count as none, and nothing the shop does

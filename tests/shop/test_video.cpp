@@ -112,6 +112,27 @@ TEST(ShopVideo, ANoticeThatComesTwicePaysOnce) {
   EXPECT_EQ(h.read_save(kDat, "pg", "coin", -1), 1);
 }
 
+// The ad network answers when it likes: a completion that arrives while a panel holds the
+// shop still pays.
+TEST(ShopVideo, ANoticeWhileAPanelIsOpenPays) {
+  Harness h;
+  ASSERT_NE(open_shop(h), nullptr);
+  h.backend().services().post = [](eng::AsyncEvent) {};  // the answer comes later
+  watch(h);
+  ASSERT_TRUE(h.tap("obj_item1"));  // no coins yet
+  ASSERT_TRUE(wait_panel(h));
+  ASSERT_EQ(panel_text(h), "KOIN TIDAK CUKUP!");
+  h.rt().post_async({eng::AsyncKind::VideoCompleted});
+  h.step();
+  EXPECT_EQ(h.gs().coin, 1);
+  EXPECT_EQ(h.gs().play, 19);
+  EXPECT_EQ(h.read_save(kDat, "pg", "coin", -1), 1);
+  EXPECT_EQ(h.read_save(kDat, "pg", "video played", -1), 19);
+  answer(h, true);
+  ASSERT_TRUE(wait_panel(h));
+  EXPECT_EQ(panel_text(h), kPaid);
+}
+
 // A video asked for in the shop whose notice arrives after the player has left: nothing is
 // paid and nothing is lost, there or on a later visit.
 TEST(ShopVideo, ANoticeAfterTheShopHasGonePaysNothingAndLosesNothing) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "persistence/counts.h"
 #include "tests/timetrial/run.h"
 
 namespace {
@@ -125,8 +126,8 @@ TEST(FiftyFifty, ComesBackForTheNextQuestionOnlyOncePerQuestion) {
   EXPECT_EQ(box(h)->hint3, 3);
 }
 
-// Counts from a damaged save: below zero is none (off, nothing spent, nothing written), a
-// count too large to read is none too, a large readable one works.
+// Counts from a damaged save: below zero is none (off, nothing spent, nothing written); one
+// above the ceiling of every stored count is the ceiling, and works.
 TEST(HintCounts, DamagedCountsFromTheSave) {
   struct Case {
     double stored;
@@ -134,7 +135,9 @@ TEST(HintCounts, DamagedCountsFromTheSave) {
     bool usable;
     double stored_after;
   } cases[] = {
-      {-5, 0, false, -5}, {1e12, 0, false, 1e12}, {2147483647, 2147483647, true, 2147483646}};
+      {-5, 0, false, -5},
+      {1e12, store::kMaxCount, true, store::kMaxCount - 1},
+      {2147483647, store::kMaxCount, true, store::kMaxCount - 1}};
   for (const auto& c : cases) {
     Harness h;
     open_run(h, 0, 0);

@@ -12,6 +12,7 @@
 #include "challenge/obj_inputBoxes.h"
 #include "challenge/obj_key.h"
 #include "challenge/obj_questBox.h"
+#include "persistence/counts.h"
 #include "shell/obj_panel.h"
 #include "shell/screens.h"
 #include "tests/tutorial/lesson.h"
@@ -162,6 +163,20 @@ TEST(SecondLesson, HintGiftsLeaveTheStoredCountsAsTheyWere) {
     EXPECT_EQ(l.box()->hint2, owned);
     EXPECT_EQ(h.read_save(kSave, "Hints", "Hint2", -1), owned);
     EXPECT_EQ(enabled(h, "obj_hint2"), 0);
+  }
+}
+
+// Stored counts at the largest int read as the ceiling of every count: the gift cannot wrap
+// them, so both hint steps can be finished.
+TEST(SecondLesson, TheHintStepsFinishWithTheLargestStoredCounts) {
+  Lesson2 l(2147483647, 2147483647);
+  Harness& h = l.h;
+  l.to_special_hint();
+  ASSERT_TRUE(h.tap("obj_hint2"));
+  EXPECT_EQ(guide(h)->state, 16);
+  for (const char* key : {"Hint1", "Hint2"}) {
+    const double stored = h.read_save(kSave, "Hints", key, -1);
+    EXPECT_TRUE(stored >= 0 && stored <= store::kMaxCount) << key << " " << stored;
   }
 }
 

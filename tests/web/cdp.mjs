@@ -135,19 +135,37 @@ export class Browser {
       }).on('error', reject);
     });
     const page = list.find((t) => t.type === 'page');
-    const socket = new Socket(page.webSocketDebuggerUrl);
+    const b = await Browser.attach(proc, profile, port, page, { width, height, scale });
+    // Pages the game opens (outside links) are noted by their address.
+    await b.send('Target.setDiscoverTargets', { discover: true });
+    return b;
+  }
+
+  // Speaks to one page (a tab) of the browser as a phone would show it.
+  static async attach(proc, profile, port, page, { width, height, scale }) {
+    const socket = new Socket(page.webSocketDebuggerUrl ??
+                              `ws://127.0.0.1:${port}/devtools/page/${page.id}`);
     await socket.open();
     const b = new Browser(proc, profile, socket);
     b.pageId = page.id;
+    b.port = port;
+    b.screen = { width, height, scale };
     await b.send('Page.enable');
     await b.send('Runtime.enable');
     // A phone: its screen size and pixel density, touch events on.
     await b.send('Emulation.setDeviceMetricsOverride',
                  { width, height, deviceScaleFactor: scale, mobile: true });
     await b.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-    // Pages the game opens (outside links) are noted by their address.
-    await b.send('Target.setDiscoverTargets', { discover: true });
     return b;
+  }
+
+  // A second tab of the same browser, as a player opens the page again.
+  async openTab() {
+    const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
+    const tab = await Browser.attach(this.proc, this.profile, this.port, { id: targetId }, this.screen);
+    tab.owned = false;  // closed with the browser
+    this.ownTabs = [...(this.ownTabs ?? []), targetId];
+    return tab;
   }
 
   constructor(proc, profile, socket) {
@@ -173,7 +191,7 @@ export class Browser {
           this.console.push('exception: ' + msg.params.exceptionDetails.exception?.description);
         const info = msg.params.targetInfo;
         if ((msg.method === 'Target.targetCreated' || msg.method === 'Target.targetInfoChanged') &&
-            info.type === 'page' && info.targetId !== this.pageId) {
+            info.type === 'page' && info.targetId !== this.pageId && !(this.ownTabs ?? []).includes(info.targetId)) {
           this.tabs.push({ id: info.targetId, url: info.url });
           // A player would come back to the game's tab; a hidden tab gets no frames.
           if (msg.method === 'Target.targetCreated') this.send('Page.bringToFront').catch(() => {});
@@ -215,6 +233,10 @@ export class Browser {
   }
 
   async close() {
+    if (this.owned === false) {
+      this.socket.close();
+      return;
+    }
     try { await this.send('Browser.close'); } catch { /* already going */ }
     this.socket.close();
     await new Promise((resolve) => {

@@ -10,6 +10,7 @@
 // the few of the page's own (reload, sleep, viewport, browser-flag, before-page, network,
 // expect page|note|pixel|audio|tab|video). The mouse taps; touch is a finger.
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
@@ -21,12 +22,13 @@ const kKeys = { 8: ['Escape', 'Escape', 27], 46: ['Delete', 'Delete', 46] };
 
 function args() {
   const a = process.argv.slice(2);
-  const o = { site: 'build/web/site', shots: null, script: null, firstFrame: false };
+  const o = { site: 'build/web/site', shots: null, script: null, firstFrame: false, slowLine: false };
   for (let i = 0; i < a.length; ++i) {
     if (a[i] === '--site') o.site = a[++i];
     else if (a[i] === '--shots') o.shots = a[++i];
     else if (a[i] === '--script') o.script = a[++i];
     else if (a[i] === '--first-frame') o.firstFrame = true;
+    else if (a[i] === '--slow-line') o.slowLine = true;
     else throw new Error('unknown option ' + a[i]);
   }
   return o;
@@ -124,9 +126,11 @@ class Page {
   async firstFrame() {
     const deadline = Date.now() + 60000;
     for (;;) {
+      // The page may be loading again (a reload it asked for itself): then it is asked again.
       const state = await this.b.eval(`({ms: window.kgFirstFrameMs ?? null,
-        cover: document.getElementById('status').textContent,
-        failed: document.getElementById('cover').classList.contains('failed')})`);
+        cover: document.getElementById('status')?.textContent ?? '',
+        failed: document.getElementById('cover')?.classList.contains('failed') ?? false})`)
+        .catch(() => ({ ms: null, cover: 'loading', failed: false }));
       if (state.ms !== null) {
         await this.b.eval(`Module.ccall('kg_record_texts', null, ['number'], [1])`);
         return state.ms;
@@ -254,11 +258,13 @@ function iniSet(text, section, key, value) {
   return lines.join('\n') + '\n';
 }
 
-async function run(page, lines, shotsDir) {
+async function run(first, lines, shotsDir) {
   const saves = [];
-  let started = false, gameUp = false;  // the page loaded; the game's first frame shown
+  const tabs = [first];
+  let page = first;  // the tab the commands act on
+  // page.started: the page loaded; page.gameUp: the game's first frame shown.
   const start = async () => {
-    started = true;
+    page.started = true;
     await page.load();
     if (saves.length === 0) return;
     // Written into the page's storage as a player's earlier play would have left them.
@@ -274,31 +280,56 @@ async function run(page, lines, shotsDir) {
     const cmd = a[0];
     try {
       if (cmd === 'set-save') {
-        if (started) throw new Error('set-save goes before the other commands');
+        if (page.started) throw new Error('set-save goes before the other commands');
         if (a.length !== 5) throw new Error('usage: set-save FILE SECTION KEY VALUE');
         saves.push(a.slice(1));
         continue;
       }
       if (cmd === 'browser-flag') {
-        if (started) throw new Error('browser-flag goes before the other commands');
+        if (page.started) throw new Error('browser-flag goes before the other commands');
         continue;  // given to Chromium at its start
       }
       if (cmd === 'before-page') {
         // JavaScript run in the page before its own, to stand for another browser.
-        if (started) throw new Error('before-page goes before the other commands');
+        if (page.started) throw new Error('before-page goes before the other commands');
         await page.b.send('Page.addScriptToEvaluateOnNewDocument', { source: a[1] });
+        continue;
+      }
+      if (cmd === 'hold') {
+        // The server keeps this file back (a download stalled on the way) until `let-go`.
+        page.server.held.add(a[1]);
+        continue;
+      }
+      if (cmd === 'let-go') {
+        page.server.letGo();
         continue;
       }
       if (cmd === 'network') {
         // A slower line, bytes a second, to watch the page load.
-        if (started) throw new Error('network goes before the other commands');
+        if (page.started) throw new Error('network goes before the other commands');
         page.server.bytesPerSecond = Number(a[1]);
+        continue;
+      }
+      if (cmd === 'tab') {
+        // Tab N of the browser (2 opens the page a second time); the commands act on it.
+        const n = Number(a[1]);
+        if (n < 1 || n > tabs.length + 1) throw new Error('usage: tab N, N up to one more than the tabs open');
+        if (n === tabs.length + 1) {
+          const tab = new Page(await page.b.openTab(), page.url);
+          tab.server = page.server;
+          tabs.push(tab);
+          await tab.b.send('Page.bringToFront');
+          tab.started = true;
+          await tab.b.navigate(tab.url);
+        }
+        page = tabs[n - 1];
+        await page.b.send('Page.bringToFront');
         continue;
       }
       if (cmd === 'expect' && a[1] === 'page') {
         // What the page itself says (its loading cover and messages), game or no game.
-        if (!started) {
-          started = true;
+        if (!page.started) {
+          page.started = true;
           await page.b.navigate(page.url);
         }
         const deadline = Date.now() + 15000;
@@ -310,11 +341,12 @@ async function run(page, lines, shotsDir) {
         continue;
       }
       // Shots, pauses and pixels are the page's, game or not yet; the rest waits for the game.
-      const pageOnly = started && (cmd === 'shot' || cmd === 'sleep' ||
-                                   (cmd === 'expect' && (a[1] === 'pixel' || a[1] === 'tab')));
-      if (!started) await start();
-      else if (!gameUp && !pageOnly) await page.firstFrame();
-      if (!pageOnly) gameUp = true;
+      const pageOnly = page.started && (cmd === 'shot' || cmd === 'sleep' || cmd === 'touch-page' ||
+                                        cmd === 'offline' || cmd === 'new-build' ||
+                                        (cmd === 'expect' && ['pixel', 'tab', 'installable', 'waiting', 'no-waiting'].includes(a[1])));
+      if (!page.started) await start();
+      else if (!page.gameUp && !pageOnly) await page.firstFrame();
+      if (!pageOnly) page.gameUp = true;
       if (cmd === 'wait') {
         await page.waitFrames(Number(a[1]));
       } else if (cmd === 'tap') {
@@ -373,6 +405,42 @@ async function run(page, lines, shotsDir) {
       } else if (cmd === 'reload') {
         await page.savesStored();
         await page.load();
+      } else if (cmd === 'back') {
+        // The browser's back button, or a phone's back gesture.
+        const h = await page.b.send('Page.getNavigationHistory');
+        if (h.currentIndex < 1) throw new Error('no page to go back to');
+        await page.b.send('Page.navigateToHistoryEntry', { entryId: h.entries[h.currentIndex - 1].id });
+        await page.waitFrames(2);
+        const url = await page.b.eval('location.href');
+        if (!url.startsWith(page.url)) throw new Error('the browser left the game for ' + url);
+      } else if (cmd === 'touch-page') {
+        // A finger on the page's own button with that text.
+        const at = await page.b.eval(`(() => { const b = [...document.querySelectorAll('button')]
+          .find((e) => e.textContent.includes(${JSON.stringify(a[1])}) && e.offsetParent);
+          if (!b) return null; const r = b.getBoundingClientRect();
+          return {x: r.left + r.width / 2, y: r.top + r.height / 2}; })()`);
+        if (!at) throw new Error('no button says ' + a[1]);
+        await page.touch('touchStart', [at]);
+        await page.touch('touchEnd', []);
+        page.gameUp = false;  // the page may start the game again
+      } else if (cmd === 'new-build') {
+        // The host now serves another build: another page and another service worker.
+        const dir = page.server.site;
+        const html = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
+        fs.writeFileSync(path.join(dir, 'index.html'),
+                         html.replace('<head>', '<head>\n<meta name="kg-test-build" content="2">'));
+        const sw = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8');
+        fs.writeFileSync(path.join(dir, 'sw.js'), sw.replace(/const kVersion = "([^"]*)"/, 'const kVersion = "$1-2"'));
+      } else if (cmd === 'restart') {
+        // The player leaves the game (its last page closes) and starts it again.
+        await page.b.navigate('about:blank');
+        await sleep(1500);
+        await page.load();
+      } else if (cmd === 'offline') {
+        // The line gone: what the page still plays comes from its service worker.
+        await page.b.send('Network.enable');
+        await page.b.send('Network.emulateNetworkConditions',
+                          { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
       } else if (cmd === 'shot') {
         const r = await page.b.send('Page.captureScreenshot', { format: 'png' });
         const png = Buffer.from(r.data, 'base64');
@@ -418,12 +486,56 @@ async function expect(page, a) {
     const on = await page.probe('kg_video_showing', 'number');
     if ((on === 1) !== (what === 'video')) throw new Error(on ? 'the video card shows' : 'no video card');
   } else if (what === 'tab') {
-    const deadline = Date.now() + 5000;
+    const deadline = Date.now() + 15000;  // a busy machine opens tabs slowly
     while (!page.b.tabs.some((t) => t.url.startsWith(a[2]))) {
       if (Date.now() > deadline)
         throw new Error('tabs opened: ' + (page.b.tabs.map((t) => t.url).join(', ') || 'none'));
       await sleep(20);
     }
+  } else if (what === 'installable') {
+    // Chromium's own check that the page installs as an app (manifest, icons, worker).
+    await page.b.eval(`Promise.race([navigator.serviceWorker.ready,
+      new Promise((_, no) => setTimeout(() => no(new Error('no service worker within 30 s')), 30000))]).then(() => true)`);
+    const { installabilityErrors: errors } = await page.b.send('Page.getInstallabilityErrors');
+    if (errors.length) throw new Error('not installable: ' + errors.map((e) => e.errorId).join(', '));
+  } else if (what === 'offline-ready') {
+    // The service worker holds this build: a reload plays with no line.
+    const state = await page.b.eval(`Promise.race([navigator.serviceWorker.ready.then(async (reg) => {
+      for (let i = 0; i < 600 && reg.active.state !== 'activated'; ++i) await new Promise((r) => setTimeout(r, 50));
+      return reg.active.state; }), new Promise((ok) => setTimeout(() => ok('not registered'), 30000))])`);
+    if (state !== 'activated') throw new Error('the service worker is ' + state);
+  } else if (what === 'waiting' || what === 'no-waiting') {
+    // The game waits for art still on its way, under the page's loading bar (or no longer).
+    const deadline = Date.now() + 30000;
+    const want = what === 'waiting';
+    while ((await page.b.eval(`(() => { const c = document.getElementById('cover');
+      return c.className === 'over' && c.style.display !== 'none'; })()`)) !== want) {
+      if (Date.now() > deadline) throw new Error(want ? 'the game never waited' : 'the game still waits');
+      await sleep(20);
+    }
+  } else if (what === 'packs') {
+    // Every asset package has arrived, fetched in this order.
+    const order = await page.b.eval(`(async () => { for (let i = 0; i < 1200 && !window.kgAllArrived; ++i)
+      await new Promise((r) => setTimeout(r, 50)); return window.kgAllArrived ? window.kgPackOrder.join(' ') : 'still coming'; })()`);
+    if (order !== a.slice(2).join(' ')) throw new Error('fetched: ' + order);
+  } else if (what === 'build') {
+    const n = await page.b.eval(`document.querySelector('meta[name=kg-test-build]')?.content ?? '1'`);
+    if (n !== a[2]) throw new Error('the page is build ' + n);
+  } else if (what === 'update-waiting') {
+    // A new build has been fetched whole and waits for the next start.
+    const state = await page.b.eval(`navigator.serviceWorker.getRegistration().then(async (reg) => {
+      for (let i = 0; i < 600 && !(reg.waiting && reg.waiting.state === 'installed'); ++i) {
+        if (i % 20 === 0) await reg.update().catch(() => {});
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      return reg.waiting ? reg.waiting.state : (reg.installing ? 'installing' : 'none'); })`);
+    if (state !== 'installed') throw new Error('the new build is ' + state);
+  } else if (what === 'persisted') {
+    // The page asked for it (on the player's first touch) and was given it.
+    const asked = await page.b.eval(`(async () => { for (let i = 0; i < 100 && window.kgPersisted === undefined; ++i)
+      await new Promise((r) => setTimeout(r, 50)); return window.kgPersisted ?? 'never asked'; })()`);
+    if (asked !== true) throw new Error('persistent storage: ' + asked);
+    if (!(await page.b.eval('navigator.storage.persisted()'))) throw new Error('the storage is not persistent');
   } else if (what === 'note') {
     const note = await page.b.eval(`document.getElementById('note').textContent`);
     if (!note.includes(a[2])) throw new Error('the note says: ' + (note || 'nothing'));
@@ -450,18 +562,86 @@ async function expect(page, a) {
   }
 }
 
+// From a cold cache on a slow phone line (1.5 Mbit/s, 150 ms latency): the time until the
+// menu is playable (its screen up, nothing waited for), and the bytes that took.
+async function slowLine(page) {
+  const b = page.b;
+  // By request: its address, the bytes the page got (plain) and those that came over the line.
+  const urls = new Map(), plain = new Map(), sent = new Map();
+  b.listeners.push((msg) => {
+    const id = msg.params?.requestId;
+    if (msg.method === 'Network.requestWillBeSent') urls.set(id, msg.params.request.url);
+    if (msg.method === 'Network.dataReceived') plain.set(id, (plain.get(id) ?? 0) + msg.params.dataLength);
+    if (msg.method === 'Network.loadingFinished') sent.set(id, msg.params.encodedDataLength);
+  });
+  await b.send('Network.enable');
+  await b.send('Network.emulateNetworkConditions',
+               { offline: false, latency: 150, downloadThroughput: 1.5e6 / 8, uploadThroughput: 0.75e6 / 8 });
+  // Until the menu is playable (its screen up, nothing waited for): the time since navigation.
+  const menu = async () => {
+    const deadline = Date.now() + 120000;
+    for (;;) {
+      const s = await b.eval(`(() => { try { return {ms: performance.now(), first: window.kgFirstFrameMs ?? null,
+        room: window.kgFirstFrameMs ? Module.ccall('kg_screen', 'string', [], []) : '',
+        cover: document.getElementById('cover').style.display !== 'none'}; } catch (e) { return {ms: 0}; } })()`)
+        .catch(() => ({ ms: 0 }));
+      if (s.room === 'rm_menu' && !s.cover) return s;
+      if (Date.now() > deadline) throw new Error('no playable menu within two minutes on the slow line');
+      await sleep(100);
+    }
+  };
+  await b.send('Page.navigate', { url: page.url });
+  const s = await menu();
+  // What had arrived when the menu could be played; the rest streams on behind.
+  const needed = new Set();
+  let got = 0, over = 0;
+  for (const [id, n] of sent) got += plain.get(id) ?? 0, over += n, needed.add(urls.get(id));
+  const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
+  console.log(`  menu playable after ${(s.ms / 1000).toFixed(1)} s (target ≤ 15 s) on a 1.5 Mbit/s line with ` +
+              `150 ms latency, cold cache; first frame (the splash) after ${(s.first / 1000).toFixed(1)} s`);
+  // The same files gzipped, for a host that has no brotli.
+  let gzipped = 0;
+  for (const url of needed) {
+    const rel = decodeURIComponent(new URL(url).pathname).replace(/^\//, '') || 'index.html';
+    const body = fs.readFileSync(path.join(page.server.site, rel));
+    const z = zlib.gzipSync(body, { level: 9 }).length;
+    gzipped += z < body.length * 0.95 ? z : body.length;
+  }
+  console.log(`  first load: ${mb(got)} (${got} bytes) in ${sent.size} files; ${mb(over)} over the line with ` +
+              `brotli (${over} bytes, headers included), ${mb(gzipped)} gzipped (${gzipped} bytes)`);
+  // The same files again, from the browser's cache: each only asked whether it changed.
+  sent.clear();
+  await b.send('Page.navigate', { url: page.url });
+  const again = await menu();
+  let asked = 0, files = 0;
+  for (const [id, n] of sent) if (needed.has(urls.get(id))) asked += n, ++files;
+  console.log(`  a reload: menu playable after ${(again.ms / 1000).toFixed(1)} s; those files cost ` +
+              `${asked} bytes over the line (${files} files revalidated)`);
+  return 0;
+}
+
 async function main() {
   const o = args();
   if (!fs.existsSync(path.join(o.site, 'index.html'))) throw new Error(`no built site in ${o.site}`);
-  const server = await serve(o.site);
-  const url = `http://127.0.0.1:${server.address().port}/`;
   const lines = o.script ? fs.readFileSync(o.script, 'utf8').split('\n')
     .map((text, i) => ({ number: i + 1, text, a: split(text) })).filter((l) => l.a.length) : [];
+  // A script that serves a new build mid-way gets a copy of the site to change.
+  let site = o.site;
+  if (lines.some((l) => l.a[0] === 'new-build')) {
+    site = fs.mkdtempSync(path.join(os.tmpdir(), 'kuis-gambar-site-'));
+    fs.cpSync(o.site, site, { recursive: true });
+  }
+  const server = await serve(site);
+  server.site = site;
+  const url = `http://127.0.0.1:${server.address().port}/`;
   const flags = lines.filter((l) => l.a[0] === 'browser-flag').map((l) => l.a[1]);
   const browser = await Browser.launch({ extraArgs: flags });
   try {
     const page = new Page(browser, url);
     page.server = server;
+    // What an installed app is given; the page asks for it on the player's first touch.
+    await browser.send('Browser.grantPermissions', { origin: url.replace(/\/$/, ''), permissions: ['durableStorage'] });
+    if (o.slowLine) return await slowLine(page);
     if (o.firstFrame) {
       const ms = await page.load();
       console.log(`  page load to first frame: ${Math.round(ms)} ms (headless Chromium, software WebGL)`);
@@ -479,6 +659,7 @@ async function main() {
   } finally {
     await browser.close();
     server.close();
+    if (site !== o.site) fs.rmSync(site, { recursive: true, force: true });
   }
 }
 

@@ -44,11 +44,9 @@ std::vector<std::string> save_setup_lines(const std::string& dir) {
 
 std::vector<std::string> final_expectations(const eng::Runtime& rt, const std::string& dir) {
   std::vector<std::string> lines = {"# where the session ended"};
-  if (rt.ended()) {
-    lines.push_back("expect exit");
-    return lines;
-  }
-  lines.push_back("expect room " + rt.screen_name());
+  // A session closed by the exit question or the window still checks every saved value: the
+  // game's end handlers are among what wrote them.
+  lines.push_back(rt.ended() ? "expect exit" : "expect room " + rt.screen_name());
   each_saved_value(dir, [&](const char* file, const std::string& s, const std::string& k,
                             const std::string& v) {
     lines.push_back(std::string("expect save ") + file + " " + quoted(s) + " " + quoted(k) + " " +

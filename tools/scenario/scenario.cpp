@@ -1,6 +1,8 @@
 #include "tools/scenario/scenario.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
@@ -44,6 +46,27 @@ std::optional<std::vector<std::string>> split(const std::string& line, std::stri
   return words;
 }
 
+std::string quoted_line(std::string_view text, std::size_t limit) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    // One character: a control byte as \xNN, else the byte with the rest of its UTF-8 sequence.
+    std::size_t n = 1;
+    while (c >= 0xC0 && i + n < text.size() && n < 4 &&
+           (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+      ++n;
+    char hex[5] = {};
+    if (c < 0x20 || c == 0x7F) std::snprintf(hex, sizeof hex, "\\x%02X", c);
+    const std::string_view shown = hex[0] != 0 ? std::string_view(hex) : text.substr(i, n);
+    if (out.size() + shown.size() > limit) break;
+    out += shown;
+    i += n;
+  }
+  if (i < text.size()) out += "\xE2\x80\xA6";  // an ellipsis says that the rest was cut
+  return out;
+}
+
 bool parse(const std::string& script, std::vector<Line>* lines, std::string* error) {
   std::istringstream in(script);
   std::string text;
@@ -53,7 +76,7 @@ bool parse(const std::string& script, std::vector<Line>* lines, std::string* err
     std::string why;
     auto words = split(text, &why);
     if (!words) {
-      if (error) *error = "line " + std::to_string(number) + ": " + text + "\n  " + why;
+      if (error) *error = "line " + std::to_string(number) + ": " + quoted_line(text) + "\n  " + why;
       return false;
     }
     if (words->empty()) continue;
@@ -535,7 +558,8 @@ Result run(const std::vector<Line>& lines, const std::string& save_dir,
   for (const Line& l : lines) {
     std::string why = session.exec(l);
     if (!why.empty())
-      return Result{false, "line " + std::to_string(l.number) + ": " + l.text + "\n  " + why};
+      return Result{false, "line " + std::to_string(l.number) + ": " + quoted_line(l.text) +
+                               "\n  " + quoted_line(why, 400)};
   }
   return {};
 }

@@ -25,6 +25,14 @@ std::optional<std::vector<std::string>> split(const std::string& line, std::stri
 // Parses a script; on a syntax error fills `error` with the line number and the line.
 bool parse(const std::string& script, std::vector<Line>* lines, std::string* error);
 
+// The largest script read: a long recorded session is well under it; anything larger is not a
+// script (an endless device, a wrong file) and would cost memory many times its size.
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{8} << 20;
+
+// `text` as a message may quote it: control bytes written as \xNN, cut after `limit` bytes
+// (never inside a UTF-8 character) with "…" to say so.
+std::string quoted_line(std::string_view text, std::size_t limit = 160);
+
 // What a script needs of a backend.
 class Driver {
  public:

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -308,7 +309,10 @@ int main(int argc, char** argv) {
   auto reap = [&] {
     int status = 0;
     const pid_t pid = wait(&status);
-    if (pid <= 0) return;
+    if (pid <= 0) {
+      if (errno == ECHILD) running.clear();  // nothing left to wait for
+      return;
+    }
     const long k = running[pid];
     running.erase(pid);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
@@ -327,6 +331,16 @@ int main(int argc, char** argv) {
     while (static_cast<int>(running.size()) >= c.jobs) reap();
     const pid_t pid = fork();
     if (pid == 0) _exit(play_episode(c, k, episode_file(k)));
+    if (pid < 0) {
+      const int why = errno;
+      if (!running.empty()) {  // out of processes for now: wait for one and try again
+        reap();
+        --k;
+        continue;
+      }
+      std::fprintf(stderr, "soak: cannot start an episode: %s\n", std::strerror(why));
+      return 2;
+    }
     running[pid] = k;
   }
   while (!running.empty()) reap();

@@ -21,9 +21,13 @@ Module['preRun'].push(function () {
   }
   FS.mount(IDBFS, {}, dir);
   addRunDependency('kg-saves');
-  FS.syncfs(true, function (err) {
-    if (err) fail('the saved progress could not be read', err);
-    removeRunDependency('kg-saves');
+  // Read only once this tab holds the saves (the page lets one tab at a time play on them).
+  var owned = Module['whenSavesOwned'] || function (then) { then(); };
+  owned(function () {
+    FS.syncfs(true, function (err) {
+      if (err) fail('the saved progress could not be read', err);
+      removeRunDependency('kg-saves');
+    });
   });
 
   var syncing = false, again = false;

@@ -1,9 +1,6 @@
 # The browser build, included by the top level before the libraries are looked for. The
-# libraries come from the prefix tools/web/build-libs makes; the assets from a native build.
-set(KG_WEB_ASSETS "" CACHE PATH "The baked assets of a native build, preloaded into the page")
-if(NOT IS_DIRECTORY "${KG_WEB_ASSETS}")
-  message(FATAL_ERROR "KG_WEB_ASSETS must name a native build's baked assets folder")
-endif()
+# libraries come from the prefix tools/web/build-libs makes; the assets, baked by a native
+# build, are packed beside the program by tools/web/site.py.
 set(KG_WEB_PAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # SDL2_image's package asks for JPEG and PNG even when it decodes with its own code.
