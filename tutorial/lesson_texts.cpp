@@ -30,10 +30,12 @@ std::optional<std::map<std::string, std::string, std::less<>>> lesson(const nloh
     if (!steps[n].text.empty() && !out.contains(steps[n].text))
       return bad_lesson("no text \"" + std::string(steps[n].text) + "\" for step " +
                         std::to_string(n + 1));
-  for (const auto& [name, t] : out)
+  for (const auto& entry : out) {
+    const std::string& name = entry.first;
     if (std::none_of(steps.begin(), steps.end(),
                      [&](const LessonStep& s) { return s.text == name; }))
       return bad_lesson("\"" + name + "\" is the text of no step");
+  }
   return out;
 }
 }  // namespace
