@@ -59,8 +59,9 @@ int run_script(const app::Options& o) {
   const scenario::ScratchFolder cleanup(scratch ? save_dir : std::string());
   auto make = [&](const scenario::Setup& s) {
     return o.headless ? scenario::make_headless_driver(o.asset_dir, save_dir, s)
-                      : scenario::make_offscreen_driver(o.asset_dir, save_dir, s,
-                                                        game::allowed_urls());
+                      : scenario::make_offscreen_driver(
+                            o.asset_dir, save_dir, s, game::allowed_urls(),
+                            scenario::takes_shots(lines) ? 1.0 : scenario::kUnseenFrameScale);
   };
   scenario::Result r = scenario::run(lines, save_dir, make);
   if (!r.ok) {

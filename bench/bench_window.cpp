@@ -68,6 +68,8 @@ std::shared_ptr<sdl::Backend> play(const std::string& script, const std::string&
   auto make = [&](const scenario::Setup& s) -> std::unique_ptr<scenario::Driver> {
     sdl::Options o = scenario::offscreen_options(assets, saves, s, game::allowed_urls());
     o.offscreen = offscreen;
+    // As the scenario tool runs it.
+    if (offscreen && !scenario::takes_shots(lines)) o.frame_scale = scenario::kUnseenFrameScale;
     kept = std::make_shared<sdl::Backend>(o, game::install);
     game::start(kept->runtime());
     return scenario::borrow_driver(*kept);
@@ -96,8 +98,9 @@ void cpu_share(const std::string& what, sdl::Backend& b, std::uint64_t ms) {
   const double cpu = cpu_seconds() - cpu0;
   const long d = b.frame_saver().frames_drawn() - drawn;
   const long s = b.frame_saver().frames_skipped() - skipped;
-  std::printf("%s_cpu_%s %.1f %% of one core (%ld frames drawn, %ld unchanged and skipped, %.1f s)\n",
-              what.c_str(), renderer_name(b), 100.0 * cpu / wall, d, s, wall);
+  std::printf("%s_cpu_%s %.1f %% of one core (%ld frames drawn, %ld unchanged and skipped, %.1f s; "
+              "peak %.1f MB)\n",
+              what.c_str(), renderer_name(b), 100.0 * cpu / wall, d, s, wall, peak_rss_kb() / 1024.0);
 }
 
 // A Full Time question with its clock running: seed 11 fixes the first question.

@@ -1,5 +1,4 @@
-# Rasterises one sprite strip: cmake -DRSVG=... -DSVG=... -DPNG=... -DWIDTH=... -DHEIGHT=...
-# [-DOPTIPNG=...] -P (with OPTIPNG the PNG is recompressed losslessly)
+# Rasterises one sprite strip: cmake -DRSVG=... -DSVG=... -DPNG=... -DWIDTH=... -DHEIGHT=... -P
 # The SVG must declare the strip's size (frames × width by height), so nothing is stretched;
 # a failure names the SVG and leaves no PNG behind.
 foreach(v RSVG SVG PNG WIDTH HEIGHT)
@@ -39,12 +38,5 @@ endif()
 if(err)
   # rsvg-convert reports some problems (unknown fonts, bad references) without failing.
   message(WARNING "${SVG}: ${err}")
-endif()
-if(DEFINED OPTIPNG)
-  execute_process(COMMAND ${OPTIPNG} -quiet -o2 -strip all ${tmp} RESULT_VARIABLE rc ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    file(REMOVE ${tmp} ${PNG})
-    message(FATAL_ERROR "${SVG}: optipng (${OPTIPNG}) failed (${rc}): ${err}")
-  endif()
 endif()
 file(RENAME ${tmp} ${PNG})

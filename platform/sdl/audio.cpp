@@ -8,24 +8,30 @@
 namespace sdl {
 
 MixerSound::MixerSound(const eng::Assets& assets, bool open_device)
-    : eng::LogicalSound(assets), assets_(assets) {
-  if (!open_device) return;
+    : eng::LogicalSound(assets), assets_(assets), want_device_(open_device) {}
+
+// Opening the device (the sound server, its threads, the mixer's decoders) would hold back
+// the first frame: it opens once a frame is up, or for the first sound started before that.
+bool MixerSound::open_device() {
+  if (!want_device_ || device_tried_) return open_;
+  device_tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "kuis-gambar: no audio (%s); playing silently\n", SDL_GetError());
-    return;
+    return false;
   }
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     std::fprintf(stderr, "kuis-gambar: no audio (%s); playing silently\n", Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return false;
   }
   open_ = true;
   Mix_AllocateChannels(kChannels);
-  chunks_.resize(assets.sound_count());
-  music_.resize(assets.sound_count());
-  tried_.assign(assets.sound_count(), false);
+  chunks_.resize(assets_.sound_count());
+  music_.resize(assets_.sound_count());
+  tried_.assign(assets_.sound_count(), false);
+  return true;
 }
 
 // Decoding every sound up front would hold back the first frame (an Ogg effect is decoded
@@ -53,7 +59,7 @@ bool MixerSound::load(eng::SoundId id, bool needed_now) {
 }
 
 bool MixerSound::load_next() {
-  if (!open_) return false;
+  if (!open_device()) return false;
   if (waiting_music_ && load(waiting_music_->sound, false)) {
     // The music asked for before its file arrived starts now, if it is still wanted.
     const eng::Voice v = *waiting_music_;
@@ -116,7 +122,7 @@ int MixerSound::channel_of(int handle) const {
 int MixerSound::music_voice() const { return open_ && Mix_PlayingMusic() ? music_handle_ : 0; }
 
 void MixerSound::on_start(const eng::Voice& v) {
-  if (!open_ || v.sound < 0 || v.sound >= static_cast<int>(chunks_.size())) return;
+  if (!open_device() || v.sound < 0 || v.sound >= static_cast<int>(chunks_.size())) return;
   if (is_music(v.sound)) waiting_music_.reset();  // the newest music is the one wanted
   if (!load(v.sound)) {
     if (is_music(v.sound) && !tried_[v.sound]) waiting_music_ = v;

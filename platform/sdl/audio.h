@@ -19,16 +19,19 @@ class MixerSound final : public eng::LogicalSound {
  public:
   static constexpr int kChannels = 16;
 
-  // `open_device` false keeps the mixer closed (silent from the start).
+  // `open_device` false keeps the mixer closed (silent from the start); true opens it with
+  // the first load_next (after the first frame) or the first sound, whichever comes first.
   MixerSound(const eng::Assets& assets, bool open_device);
   ~MixerSound() override;
   MixerSound(const MixerSound&) = delete;
   MixerSound& operator=(const MixerSound&) = delete;
 
-  bool audible() const { return open_; }
+  // Whether the device is open, opening it now if it is still to be.
+  bool audible() { return open_device(); }
   // Holds everything sounding while the app is in the background, and lets it go on.
   void suspend(bool on);
-  // Loads one sound not yet loaded; false once every one is (or there is no device).
+  // Loads one sound not yet loaded, opening the device first; false once every one is (or
+  // there is no device).
   bool load_next();
   // The mixer channel an effect's voice sounds on, or -1 when it is silent.
   int channel_of(int handle) const;
@@ -46,12 +49,15 @@ class MixerSound final : public eng::LogicalSound {
     int handle = 0;  // the voice it was last given
     int priority = 0;
   };
+  bool open_device();  // true once open
   bool is_music(eng::SoundId id) const;
   // The sound, loaded on first use; false when it cannot be (then it stays silent) or, in a
   // browser, has not arrived yet (then it is tried again; `needed_now` fetches it next).
   bool load(eng::SoundId id, bool needed_now = true);
 
   const eng::Assets& assets_;
+  bool want_device_ = false;
+  bool device_tried_ = false;
   bool open_ = false;
   std::vector<ChunkPtr> chunks_;  // effects by sound id; null when not loaded
   std::vector<MusicPtr> music_;   // music by sound id; null when not loaded

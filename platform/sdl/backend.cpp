@@ -116,8 +116,13 @@ SdlSession::~SdlSession() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+namespace {
+// The renderer is left to the game in a window unless one is named (SDL_RENDER_DRIVER).
+bool renderer_named() { return SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr; }
+}  // namespace
+
 Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& setup)
-    : session_(o.offscreen) {
+    : gl_probe_(!o.offscreen && !renderer_named()), session_(o.offscreen) {
   std::string error;
   if (!assets_.load(o.asset_dir, &error)) fail("cannot load assets: " + error);
 
@@ -139,14 +144,18 @@ Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& set
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool software = driver && SDL_strcasecmp(driver, "software") == 0;
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (!o.offscreen) {
+  // OpenGL that is only the CPU in disguise gives way to the software renderer, unless a
+  // renderer was asked for by name. The child process has asked while the assets loaded.
+  const GlProbe::Answer gl = gl_probe_.answer();
+  if (!o.offscreen && gl != GlProbe::Answer::Cpu) {
     renderer_.reset(SDL_CreateRenderer(
         window_.get(), -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
 #ifndef __EMSCRIPTEN__
-    // OpenGL that is only the CPU in disguise gives way to the software renderer, unless a
-    // renderer was asked for by name (SDL_RENDER_DRIVER). A new window lets the GL driver go.
-    if (renderer_ && !driver && is_software_gl(gl_renderer_name(renderer_.get()))) {
+    // Where no child could ask, the game asks itself; a new window lets the driver go, though
+    // Mesa keeps its code loaded.
+    if (renderer_ && !driver && !gl_probe_.started() &&
+        is_software_gl(gl_renderer_name(renderer_.get()))) {
       renderer_.reset();
       open_window();
     }
@@ -162,6 +171,7 @@ Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& set
 
   sdl_canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), assets_);
   sdl_canvas_->set_show_window(!o.offscreen);
+  if (o.offscreen) sdl_canvas_->set_frame_scale(o.frame_scale);
   if (!sdl_canvas_->load(&error)) fail("cannot load assets: " + error);
   fit_strips();
   saver_ = std::make_unique<eng::FrameSaver>(*sdl_canvas_);
@@ -324,7 +334,10 @@ void Backend::poll_events() {
 }
 
 void Backend::fit_strips() {
-  if (!sdl_canvas_->shows_window()) return;  // offscreen frames are read at the layout's size
+  if (!sdl_canvas_->shows_window()) {
+    sdl_canvas_->set_strip_scale(sdl_canvas_->frame_scale());
+    return;
+  }
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0 || w <= 0 || h <= 0) return;
   sdl_canvas_->set_strip_scale(std::min(static_cast<double>(w) / eng::kLayoutWidth,

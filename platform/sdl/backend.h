@@ -15,6 +15,7 @@
 #include "platform/sdl/ad_card.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/gl_probe.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/input.h"
 #include "platform/sdl/services.h"
@@ -30,6 +31,9 @@ struct Options {
   // No display: the dummy video driver, the software renderer, no vsync, silent. For the
   // scenario tool and the visual tests.
   bool offscreen = false;
+  // Offscreen frames at this share of the layout's size (screenshots are read back at full
+  // size); below 1 only where no frame is looked at closely.
+  double frame_scale = 1;
   bool offline = false;                   // never online
   std::vector<std::string> allowed_urls;  // the only addresses open_url will open
   std::optional<FakeDevice> fake;         // scripted day, network, ads and seed
@@ -106,6 +110,7 @@ class Backend {
   // One frame of the card; true when it closed.
   bool step_video(const eng::InputState& in, std::uint64_t now_ms);
 
+  GlProbe gl_probe_;  // before the session: the child must start before SDL's video
   SdlSession session_;
   eng::Assets assets_;
   WindowPtr window_;

@@ -6,6 +6,8 @@
 
 #include <SDL_image.h>
 
+#include "platform/sdl/webp_decode.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -41,9 +43,26 @@ bool SdlCanvas::Transform::plain() const {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const eng::Assets& assets)
     : renderer_(renderer), assets_(assets), text_(renderer, assets) {}
 
+int SdlCanvas::frame_width() const {
+  return static_cast<int>(std::lround(eng::kLayoutWidth * frame_scale_));
+}
+
+int SdlCanvas::frame_height() const {
+  return static_cast<int>(std::lround(eng::kLayoutHeight * frame_scale_));
+}
+
+void SdlCanvas::set_target(SDL_Texture* target) {
+  SDL_SetRenderTarget(renderer_, target);
+  // A new target starts at scale 1; the frame textures are drawn in layout coordinates.
+  if (target && (target == frames_[0].get() || target == frames_[1].get() ||
+                 target == overlay_.get()))
+    SDL_RenderSetScale(renderer_, static_cast<float>(frame_scale_),
+                       static_cast<float>(frame_scale_));
+}
+
 TexturePtr SdlCanvas::make_frame_texture(std::string* error) {
   TexturePtr t(SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET,
-                                 eng::kLayoutWidth, eng::kLayoutHeight));
+                                 frame_width(), frame_height()));
   if (!t) {
     if (error) *error = std::string("cannot make a frame texture: ") + SDL_GetError();
     return t;
@@ -127,16 +146,34 @@ void SdlCanvas::textures_lost() {
 bool SdlCanvas::load_strip(int id, std::string* error) {
   const eng::SpriteInfo& s = assets_.sprite_info(id);
   std::string path = assets_.dir() + "/" + s.file;
-  SurfacePtr surface(IMG_Load(path.c_str()));
-  if (!surface) {
-    if (error) *error = path + ": " + IMG_GetError();
-    return false;
+  Strip& strip = strips_[id];
+  SurfacePtr surface;
+  int full_w = 0, full_h = 0;  // the strip in layout pixels
+  // A single frame is decoded straight at the size it is shown (the backgrounds: no full-size
+  // copy at start); frames side by side are shrunk below, each into its own slot.
+  bool prescaled = false;
+  if (is_webp_file(path)) {
+    prescaled = s.frames == 1 && strip_scale_ < 1;
+    DecodedImage img = decode_webp(path, prescaled ? strip_scale_ : 1.0, error);
+    if (!img.pixels) return false;
+    surface = std::move(img.pixels);
+    full_w = img.width, full_h = img.height;
+    strip.opaque = img.opaque;
+  } else {
+    surface.reset(IMG_Load(path.c_str()));
+    if (!surface) {
+      if (error) *error = path + ": " + IMG_GetError();
+      return false;
+    }
+    full_w = surface->w, full_h = surface->h;
+    strip.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) &&
+                   SDL_HasColorKey(surface.get()) == SDL_FALSE;
   }
-  if (s.width <= 0 || s.height <= 0 || surface->w < s.frames * s.width || surface->h < s.height) {
+  if (s.width <= 0 || s.height <= 0 || full_w < s.frames * s.width || full_h < s.height) {
     if (error)
-      *error = path + ": the strip is " + std::to_string(surface->w) + "x" +
-               std::to_string(surface->h) + ", the table wants " + std::to_string(s.frames) +
-               " frames of " + std::to_string(s.width) + "x" + std::to_string(s.height);
+      *error = path + ": the strip is " + std::to_string(full_w) + "x" + std::to_string(full_h) +
+               ", the table wants " + std::to_string(s.frames) + " frames of " +
+               std::to_string(s.width) + "x" + std::to_string(s.height);
     return false;
   }
   SDL_RendererInfo info{};
@@ -145,9 +182,6 @@ bool SdlCanvas::load_strip(int id, std::string* error) {
     if (error) *error = path + ": frames taller than a texture may be";
     return false;
   }
-  Strip& strip = strips_[id];
-  strip.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) &&
-                 SDL_HasColorKey(surface.get()) == SDL_FALSE;
   // One pixel format for every strip, so the software renderer always has its fast blits.
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -178,7 +212,7 @@ bool SdlCanvas::load_strip(int id, std::string* error) {
     // shrunk into its own slot, so no frame bleeds into the next. The chunk keeps the
     // layout's size, which texture coordinates are measured in.
     SurfacePtr small;
-    if (strip_scale_ < 1) {
+    if (strip_scale_ < 1 && !prescaled) {
       const int fw = std::max(1, static_cast<int>(std::lround(s.width * strip_scale_)));
       const int th = std::max(1, static_cast<int>(std::lround(src->h * strip_scale_)));
       const int tw = std::max(fw * n, static_cast<int>(std::lround(
@@ -201,7 +235,7 @@ bool SdlCanvas::load_strip(int id, std::string* error) {
     }
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-    strip.chunks.push_back({t.get(), src->w, src->h});
+    strip.chunks.push_back({t.get(), prescaled ? full_w : src->w, prescaled ? full_h : src->h});
     strip.textures.push_back(std::move(t));
     strip.bytes += static_cast<std::size_t>(pixels->w) * pixels->h * 4;
   }
@@ -281,7 +315,7 @@ void SdlCanvas::flush(SDL_Texture* texture, bool opaque) {
 }
 
 void SdlCanvas::begin_frame() {
-  SDL_SetRenderTarget(renderer_, show_window_ ? nullptr : frames_[drawing_].get());
+  set_target(show_window_ ? nullptr : frames_[drawing_].get());
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);  // the whole window: the letterbox bars too
   set_blend(eng::BlendMode::Normal);
@@ -302,8 +336,10 @@ void SdlCanvas::end_frame() {
 }
 
 TexturePtr SdlCanvas::render_presented() {
+  // Offscreen the copy keeps the frame's own size; drawn back, it spans the layout.
   TexturePtr t(SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET,
-                                 eng::kLayoutWidth, eng::kLayoutHeight));
+                                 show_window_ ? eng::kLayoutWidth : frame_width(),
+                                 show_window_ ? eng::kLayoutHeight : frame_height()));
   if (!t) return t;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, t.get());
@@ -318,7 +354,7 @@ TexturePtr SdlCanvas::render_presented() {
   } else {
     SDL_RenderCopy(renderer_, frames_[shown_].get(), nullptr, nullptr);
   }
-  SDL_SetRenderTarget(renderer_, previous);
+  set_target(previous);
   SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
   return t;
 }
@@ -337,8 +373,10 @@ void SdlCanvas::begin_overlay() {
     overlay_ = make_frame_texture(nullptr);
     if (overlay_) SDL_SetTextureBlendMode(overlay_.get(), SDL_BLENDMODE_NONE);
   }
-  SDL_SetRenderTarget(renderer_, overlay_ ? overlay_.get() : frames_[drawing_].get());
+  SDL_Texture* target = overlay_ ? overlay_.get() : frames_[drawing_].get();
+  SDL_SetRenderTarget(renderer_, target);
   SDL_RenderCopy(renderer_, frames_[shown_].get(), nullptr, nullptr);
+  set_target(target);
   set_blend(eng::BlendMode::Normal);
 }
 
@@ -352,8 +390,9 @@ void SdlCanvas::end_overlay() {
 }
 
 SurfacePtr SdlCanvas::read_frame() {
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, eng::kLayoutWidth, eng::kLayoutHeight, 32,
-                                              SDL_PIXELFORMAT_RGBA32));
+  const int w = show_window_ ? eng::kLayoutWidth : frame_width();
+  const int h = show_window_ ? eng::kLayoutHeight : frame_height();
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
   if (!s) return s;
   TexturePtr redrawn;
   if (show_window_) {
@@ -364,9 +403,14 @@ SurfacePtr SdlCanvas::read_frame() {
   SDL_Texture* shown = overlay_shown_ ? overlay_.get() : frames_[shown_].get();
   SDL_SetRenderTarget(renderer_, redrawn ? redrawn.get() : shown);
   int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
-  SDL_SetRenderTarget(renderer_, previous);
-  if (rc != 0) s.reset();
-  return s;
+  set_target(previous);
+  if (rc != 0) return nullptr;
+  if (w == eng::kLayoutWidth && h == eng::kLayoutHeight) return s;
+  // Frames drawn smaller than the layout are read back at its size.
+  SurfacePtr full(SDL_CreateRGBSurfaceWithFormat(0, eng::kLayoutWidth, eng::kLayoutHeight, 32,
+                                                 SDL_PIXELFORMAT_RGBA32));
+  if (!full || SDL_SoftStretchLinear(s.get(), nullptr, full.get(), nullptr) != 0) return nullptr;
+  return full;
 }
 
 void SdlCanvas::set_blend(eng::BlendMode mode) {

@@ -6,6 +6,7 @@
 // special cases.
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -48,6 +49,10 @@ class SdlCanvas final : public eng::Canvas {
 
   // Offscreen nobody looks at the window: frames are drawn and kept, never shown.
   void set_show_window(bool on) { show_window_ = on; }
+  // Offscreen frames (and the strips drawn into them) at this share of the layout's size:
+  // runs that never read a frame need not hold full-size ones. Call before load.
+  void set_frame_scale(double scale) { frame_scale_ = std::clamp(scale, 0.125, 1.0); }
+  double frame_scale() const { return frame_scale_; }
   bool shows_window() const { return show_window_; }
   // In a window the presented frame is not kept: this draws it again into the current target
   // (captures, the video card over the game, screenshots need it).
@@ -100,6 +105,10 @@ class SdlCanvas final : public eng::Canvas {
   // The sprite's strip, decoded on first use.
   const Strip& strip(int sprite);
   TexturePtr make_frame_texture(std::string* error);
+  int frame_width() const;   // offscreen frames, in pixels
+  int frame_height() const;
+  // Sets the render target, drawing into the frame textures at the frame scale.
+  void set_target(SDL_Texture* target);
   // Queues a textured or plain quad; corner colours top-left, top-right, bottom-right,
   // bottom-left.
   void quad(const Transform& t, double l, double top, double r, double b, const Chunk* tex,
@@ -123,6 +132,7 @@ class SdlCanvas final : public eng::Canvas {
   std::vector<int> waiting_;   // sprites whose files have not arrived yet
   std::size_t strip_bytes_ = 0;
   double strip_scale_ = 1;
+  double frame_scale_ = 1;
   std::array<TexturePtr, 2> frames_;  // drawn into, and presented, in turn
   int drawing_ = 0;
   int shown_ = 1;

@@ -2,6 +2,7 @@
 // an abort; relative paths mean the caller's folder, also through ./play; no display is said.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -171,6 +172,34 @@ TEST(Play, StartsTheGameInTheCallersFolder) {
   EXPECT_NE(o.out.find("ran in " + fs::canonical(caller).string() + " with --script s.txt shot a.png"),
             std::string::npos)
       << o.out;
+}
+
+// ./check takes --web and --arm64 only; anything else is one line and exit 2, before it installs
+// or builds anything (here every step it could take is a stand-in that leaves a mark).
+TEST(Check, RefusesAnUnknownArgumentBeforeDoingAnything) {
+  TempFolder root;
+  const fs::path project = root.path() / "kuis-gambar", bin = root.path() / "bin";
+  const fs::path mark = root.path() / "ran";
+  for (const fs::path& p : {project / "tools", bin}) fs::create_directories(p);
+  fs::copy_file(KG_CHECK, project / "check");
+  const std::string stand_in = "#!/bin/sh\necho \"$0\" >>'" + mark.string() + "'\n";
+  for (const fs::path& p : {project / "tools" / "install-deps", bin / "cmake", bin / "ctest"}) {
+    write_bytes(p.string(), stand_in);
+    fs::permissions(p, fs::perms::owner_all);
+  }
+  const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--bogus"}, {"--web", "--arm"}, {"web"}}) {
+    std::vector<std::string> argv{(project / "check").string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const Outcome o = apptest::run(Launch{argv, root.path().string(), {{"PATH", path}}},
+                                   root.path().string());
+    EXPECT_EQ(o.exit_code, 2) << args.back();
+    EXPECT_EQ(lines_starting(o.err, "check: unknown argument '" + args.back() + "'").size(), 1u)
+        << o.err;
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+    EXPECT_FALSE(fs::exists(mark)) << "it went on with " << args.back();
+  }
 }
 
 }  // namespace

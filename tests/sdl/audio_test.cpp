@@ -24,6 +24,18 @@ class MixerSoundTest : public ::testing::Test {
   eng::Assets assets_;
 };
 
+TEST_F(MixerSoundTest, TheDeviceOpensWithTheFirstLoadOrSoundNotBefore) {
+  {
+    sdl::MixerSound sound(assets_, true);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened before the first frame";
+    EXPECT_TRUE(sound.load_next());
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  }
+  sdl::MixerSound sound(assets_, true);
+  sound.play(assets_.need_sound("snd_tone"), 5, false);
+  EXPECT_GE(sound.channel_of(sound.voices()[0].handle), 0) << "the first sound is heard";
+}
+
 TEST_F(MixerSoundTest, WhenEveryChannelIsBusyOnlyAMoreImportantSoundTakesOne) {
   sdl::MixerSound sound(assets_, true);
   ASSERT_TRUE(sound.audible());

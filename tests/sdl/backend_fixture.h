@@ -9,12 +9,14 @@
 namespace sdl::testing {
 
 // Makes the fixture in `assets`, keeps saves in `saves`, and starts the screen that `fill`
-// completes (its objects, for instance).
+// completes (its objects, for instance); frames at `frame_scale` of the layout.
 inline std::unique_ptr<Backend> make_backend(const TempFolder& assets, const TempFolder& saves,
                                              FakeDevice device = {},
-                                             std::function<void(eng::ScreenDef&)> fill = {}) {
+                                             std::function<void(eng::ScreenDef&)> fill = {},
+                                             double frame_scale = 1) {
   make_fixture(assets.path());
   Options o;
+  o.frame_scale = frame_scale;
   o.asset_dir = assets.path();
   o.save_dir = saves.path();
   o.offscreen = true;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <webp/encode.h>
 #include <stdlib.h>
 
 #include <cstdint>
@@ -65,6 +66,22 @@ inline void write_png(const std::string& path, int w, int h, const std::vector<F
   if (rc != 0) throw std::runtime_error(IMG_GetError());
 }
 
+// The same as a lossless WebP, as the game's strips ship.
+inline void write_webp(const std::string& path, int w, int h, const std::vector<Fill>& fills) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) throw std::runtime_error(SDL_GetError());
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+  for (const Fill& f : fills)
+    SDL_FillRect(s, &f.rect, SDL_MapRGBA(s->format, f.color.r, f.color.g, f.color.b, f.color.a));
+  std::uint8_t* out = nullptr;
+  const std::size_t n =
+      WebPEncodeLosslessRGBA(static_cast<const std::uint8_t*>(s->pixels), w, h, s->pitch, &out);
+  SDL_FreeSurface(s);
+  if (n == 0) throw std::runtime_error(path + ": WebP encoding failed");
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out), n);
+  WebPFree(out);
+}
+
 // One second of a quiet 440 Hz tone, 16-bit mono.
 inline void write_wav(const std::string& path) {
   const std::uint32_t rate = 44100, n = rate;
@@ -81,15 +98,15 @@ inline void write_wav(const std::string& path) {
 
 // Writes the folder's files and its table. Sprites: spr_block (40x20, origin 5,15; frame 0
 // the block colour, frame 1 white), spr_opaque (spr_block's frame 0 without alpha), spr_part
-// (40x20, left half red, right half blue), spr_digits (glyphs "1" and "2", 10x16: "1" fills only
+// (40x20, left half red, right half blue; a WebP), spr_digits (glyphs "1" and "2", 10x16: "1" fills only
 // its left 8 columns). Fonts: fnt_body (Noto Sans at 32 px) and fnt_digits (a sprite font). Sounds:
 // snd_tone (60 frames) and snd_gone, whose file is missing; snd_loop and snd_loop2 are music.
 inline void make_fixture(const std::string& dir) {
   write_png(dir + "/spr_block.png", 80, 20,
             {{{0, 0, 40, 20}, kBlockColor}, {{40, 0, 40, 20}, {255, 255, 255, 255}}});
   write_png(dir + "/spr_opaque.png", 40, 20, {{{0, 0, 40, 20}, kBlockColor}}, true);
-  write_png(dir + "/spr_part.png", 40, 20,
-            {{{0, 0, 20, 20}, kPartLeft}, {{20, 0, 20, 20}, kPartRight}});
+  write_webp(dir + "/spr_part.webp", 40, 20,
+             {{{0, 0, 20, 20}, kPartLeft}, {{20, 0, 20, 20}, kPartRight}});
   write_png(dir + "/spr_digits.png", 20, 16,
             {{{0, 0, 8, 16}, {255, 255, 255, 255}}, {{10, 0, 10, 16}, {255, 255, 255, 255}}});
   std::filesystem::copy_file(kSystemFont, dir + "/body.ttf",
@@ -134,7 +151,7 @@ inline void make_fixture(const std::string& dir) {
          {"xorigin", 5},
          {"yorigin", 15}},
         {{"name", "spr_part"},
-         {"file", "spr_part.png"},
+         {"file", "spr_part.webp"},
          {"frames", 1},
          {"width", 40},
          {"height", 20}},

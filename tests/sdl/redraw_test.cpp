@@ -3,9 +3,13 @@
 // the device lost.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "platform/sdl/backend.h"
+#include "platform/sdl/gl_probe.h"
 #include "platform/sdl/redraw.h"
 #include "platform/sdl/renderer_choice.h"
 #include "tests/sdl/events.h"
@@ -48,6 +52,59 @@ TEST(RendererChoice, OpenGlOnTheCpuIsToldByItsDriversName) {
   for (const char* gpu : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "Adreno (TM) 640",
                           "NVIDIA GeForce GTX 1060/PCIe/SSE2", "Apple M1", ""})
     EXPECT_FALSE(sdl::is_software_gl(gpu)) << gpu;
+}
+
+TEST(RendererChoice, AGpuIsADeviceNodeADriverCouldOpen) {
+  struct Row {
+    std::vector<const char*> files;
+    bool gpu;
+  };
+  for (const Row& r : std::vector<Row>{{{}, false},
+                                       {{"dri/by-path/x", "null", "fb0"}, false},
+                                       {{"dri/renderD128"}, true},
+                                       {{"dri/card0"}, true},
+                                       {{"nvidia0"}, true},
+                                       {{"dxg"}, true}}) {
+    sdl::testing::TempFolder dev("kg-dev");
+    std::string what;
+    for (const char* f : r.files) {
+      const std::filesystem::path p = std::filesystem::path(dev.path()) / f;
+      std::filesystem::create_directories(p.parent_path());
+      std::ofstream(p).put('\n');
+      what += std::string(f) + " ";
+    }
+    EXPECT_EQ(sdl::has_gpu_device(dev.path()), r.gpu) << what;
+  }
+}
+
+// What the process has mapped: a GL driver once loaded stays there.
+std::string mapped_files() {
+  std::ifstream in("/proc/self/maps");
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(RendererChoice, TheProbeAsksInAChildAndLoadsNoGlDriverHere) {
+  sdl::testing::TempFolder without("kg-dev");
+  sdl::GlProbe none(true, without.path());
+  EXPECT_FALSE(none.started());
+  EXPECT_EQ(none.answer(), sdl::GlProbe::Answer::Cpu);
+
+  sdl::testing::TempFolder with("kg-dev");
+  std::filesystem::create_directories(with.path() + "/dri");
+  std::ofstream(with.path() + "/dri/renderD128").put('\n');
+  sdl::GlProbe probe(true, with.path());
+  EXPECT_TRUE(probe.started());
+  // With no display the child finds no OpenGL renderer; with one it names its driver.
+  const sdl::GlProbe::Answer a = probe.answer();
+  EXPECT_FALSE(probe.started());
+  if (a == sdl::GlProbe::Answer::Unknown) {
+    EXPECT_EQ(probe.name(), "-");
+  }
+  const std::string maps = mapped_files();
+  for (const char* driver : {"libGLX", "libEGL", "_dri.so", "libLLVM"})
+    EXPECT_EQ(maps.find(driver), std::string::npos) << driver << " is loaded";
 }
 
 class BackendRedraw : public ::testing::Test {

@@ -262,6 +262,39 @@ TEST_F(VisualTest, ADimmedCaptureIsDarkerButStillThere) {
   backend_->canvas().free_image(shot);
 }
 
+TEST_F(VisualTest, QuarterSizeFramesHoldAQuarterOfTheStripsAndReadBackAtTheLayoutsSize) {
+  backend_.reset();
+  backend_ = sdl::testing::make_backend(assets_, saves_, {}, {}, 0.25);
+  // A white block (spr_block's frame 1, 40x20 at 95,85) and a white square, then the frame
+  // captured and drawn back 100 px lower.
+  frame([&](eng::Draw& d) {
+    d.sprite(sprite("spr_block"), 1, 100, 100);
+    d.set_color(eng::kWhite);
+    d.rect(200, 300, 399, 499, false);
+  });
+  // The 80x20 strip held at a quarter of each side.
+  EXPECT_EQ(backend_->sdl_canvas().strip_bytes(), 20u * 5 * 4);
+  eng::ImageId shot = backend_->canvas().capture_screen();
+  ASSERT_NE(shot, eng::kNone);
+  auto s = frame([&](eng::Draw& d) { d.image(shot, 0, 100, 1, 1, 1); });
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->w, eng::kLayoutWidth);
+  EXPECT_EQ(s->h, eng::kLayoutHeight);
+  expect_near(pixel(s.get(), 300, 500), {255, 255, 255}, 8, "square, moved down");
+  expect_near(pixel(s.get(), 115, 195), {255, 255, 255}, 8, "block, moved down");
+  EXPECT_FALSE(pixel(s.get(), 300, 350).lit()) << "above the square's new place";
+  EXPECT_FALSE(pixel(s.get(), 500, 500).lit()) << "beside it";
+  backend_->canvas().free_image(shot);
+  // A one-frame WebP strip, decoded straight at that size, keeps its colours in their places.
+  auto part = frame([&](eng::Draw& d) {
+    d.sprite_ext(sprite("spr_part"), 0, 300, 700, 4, 4, 0, eng::kWhite, 1);
+  });
+  ASSERT_TRUE(part);
+  EXPECT_EQ(backend_->sdl_canvas().strip_bytes(), 20u * 5 * 4 + 10 * 5 * 4);
+  expect_near(pixel(part.get(), 340, 740), {255, 0, 0}, 8, "left half");
+  expect_near(pixel(part.get(), 420, 740), {0, 0, 255}, 8, "right half");
+}
+
 TEST_F(VisualTest, TextPixelsStayInsideTheMeasuredBox) {
   struct Row {
     const char* font;

@@ -1,7 +1,8 @@
 # Runs the spelling check over the fixture: it must fail and name exactly the misspelled words
 # of the shown texts (the game's sources, its content and the web page's script), and none of
 # the words of code, comments, markup or placeholders; and exactly the words it spells two ways.
-execute_process(COMMAND ${CHECKER} --root ${FIXTURE} --allow ${FIXTURE}/allowed.txt
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")  # a cross build's, or none
+execute_process(COMMAND ${emulator} ${CHECKER} --root ${FIXTURE} --allow ${FIXTURE}/allowed.txt
                         --spellings ${FIXTURE}/spellings.txt
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(status EQUAL 0)

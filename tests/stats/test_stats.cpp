@@ -236,7 +236,7 @@ namespace {
 // the other's roller at its edge (the statistics box ends at its lower roller; the shop's box
 // has nothing at its left edge between its rollers).
 TEST(StatisticsArt, TheScrollFramesKeepToTheirOwnCells) {
-  SDL_Surface* loaded = IMG_Load(KG_ASSET_DIR "/sprites/spr_vertBox.png");
+  SDL_Surface* loaded = IMG_Load(KG_ASSET_DIR "/sprites/spr_vertBox.webp");
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
   SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);

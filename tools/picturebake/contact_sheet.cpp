@@ -4,7 +4,9 @@
 // player would see it.
 //
 //   kg_contactsheet --levels content/levels.json --fonts-dir /usr/share/fonts/truetype/noto
-//                   --pictures ASSET_DIR --out DIR
+//                   --pictures DIR --out DIR
+// (DIR holds pictures/<strip>.png: the build's asset-originals, the strips as drawn before
+// they ship as WebP)
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>

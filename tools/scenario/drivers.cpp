@@ -78,9 +78,11 @@ sdl::Options offscreen_options(const std::string& asset_dir, const std::string& 
 
 std::unique_ptr<Driver> make_offscreen_driver(const std::string& asset_dir,
                                               const std::string& save_dir, const Setup& s,
-                                              std::vector<std::string> allowed_urls) {
-  auto b = std::make_unique<sdl::Backend>(
-      offscreen_options(asset_dir, save_dir, s, std::move(allowed_urls)), game::install);
+                                              std::vector<std::string> allowed_urls,
+                                              double frame_scale) {
+  sdl::Options o = offscreen_options(asset_dir, save_dir, s, std::move(allowed_urls));
+  o.frame_scale = frame_scale;
+  auto b = std::make_unique<sdl::Backend>(o, game::install);
   game::start(b->runtime());
   return std::make_unique<SdlDriver>(std::move(b));
 }

@@ -46,6 +46,11 @@ std::optional<std::vector<std::string>> split(const std::string& line, std::stri
   return words;
 }
 
+bool takes_shots(const std::vector<Line>& lines) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [](const Line& l) { return !l.args.empty() && l.args[0] == "shot"; });
+}
+
 std::string quoted_line(std::string_view text, std::size_t limit) {
   std::string out;
   std::size_t i = 0;

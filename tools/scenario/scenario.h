@@ -24,6 +24,8 @@ struct Line {
 std::optional<std::vector<std::string>> split(const std::string& line, std::string* error);
 // Parses a script; on a syntax error fills `error` with the line number and the line.
 bool parse(const std::string& script, std::vector<Line>* lines, std::string* error);
+// True when the script writes screenshots, the one command that looks at the pixels drawn.
+bool takes_shots(const std::vector<Line>& lines);
 
 // The largest script read: a long recorded session is well under it; anything larger is not a
 // script (an endless device, a wrong file) and would cost memory many times its size.

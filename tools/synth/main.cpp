@@ -1,7 +1,9 @@
 // kg_synth: bakes the game's sound recipes.
 //   kg_synth render RECIPE OUT.wav
 //   kg_synth manifest OUT.json [--effects] RECIPE... [--encoded RECIPE...] [--music RECIPE...]
-//   (effects ship as WAV, encoded effects and music as Ogg Vorbis)
+//   kg_synth compare REFERENCE.wav DECODED.wav...
+//   (effects ship as WAV, encoded effects and music as Ogg Vorbis; compare measures what an
+//   encoding lost: each decoded file's loudness and spectrum against the rendered original)
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/synth/compare.h"
 #include "tools/synth/manifest.h"
 #include "tools/synth/mix.h"
 #include "tools/synth/recipe.h"
@@ -22,7 +25,8 @@ int usage() {
   std::fputs(
       "usage: kg_synth render RECIPE OUT.wav\n"
       "       kg_synth manifest OUT.json [--effects] RECIPE... [--encoded RECIPE...]\n"
-      "                         [--music RECIPE...]\n",
+      "                         [--music RECIPE...]\n"
+      "       kg_synth compare REFERENCE.wav DECODED.wav...\n",
       stderr);
   return 2;
 }
@@ -63,7 +67,26 @@ int manifest(const std::string& out_path, const std::vector<std::string>& args) 
   return error.empty() ? 0 : report(error);
 }
 
+int compare(const std::string& reference_path, const std::vector<std::string>& others) {
+  std::string error;
+  const synth::Pcm16 reference = synth::read_wav(reference_path, &error);
+  if (!error.empty()) return report(error);
+  for (const std::string& path : others) {
+    const synth::Pcm16 other = synth::read_wav(path, &error);
+    if (!error.empty()) return report(error);
+    if (other.rate != reference.rate)
+      return report(path + ": " + std::to_string(other.rate) + " Hz, the reference is " +
+                    std::to_string(reference.rate) + " Hz");
+    const synth::SoundDifference d = synth::compare_sounds(reference, other);
+    std::printf("%s: loudness %+.2f dB (reference %.1f dBFS), spectrum %.2f dB, worst band %.2f dB\n",
+                path.c_str(), d.loudness_db, d.reference_db, d.spectrum_db, d.worst_band_db);
+  }
+  return 0;
+}
+
 int run(const std::vector<std::string>& args) {
+  if (args.size() >= 3 && args[0] == "compare")
+    return compare(args[1], {args.begin() + 2, args.end()});
   if (args.size() == 3 && args[0] == "render") return render(args[1], args[2]);
   if (args.size() >= 2 && args[0] == "manifest") {
     return manifest(args[1], {args.begin() + 2, args.end()});

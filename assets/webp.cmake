@@ -1,0 +1,77 @@
+# Turns baked PNGs into the WebP files the game loads (cwebp, Debian webp), in one of two forms:
+#   lossless        every pixel as drawn (glyph strips, whose edges are the text)
+#   near-lossless   colours moved by at most a couple of levels where that saves bytes; no
+#                   eye tells the two apart on screen (art, pictures)
+# Both keep the colour under transparent pixels (-exact): strips drawn smaller blend with it.
+#   cmake -DCWEBP=... -DFORM=lossless|near-lossless -DDIR=folder [-DTABLE=file.json]
+#         -DORIGINALS=folder -P webp.cmake
+# converts every PNG in DIR, moves the PNGs into ORIGINALS (kept out of what ships, to compare
+# against) and renames them in TABLE; -DFILES="a.png|b.png" converts those files only.
+foreach(v CWEBP FORM ORIGINALS)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "webp.cmake: ${v} not given")
+  endif()
+endforeach()
+if(FORM STREQUAL "lossless")
+  set(options -lossless -z 9 -exact -metadata none)
+elseif(FORM STREQUAL "near-lossless")
+  set(options -lossless -z 9 -near_lossless 60 -exact -metadata none)
+else()
+  message(FATAL_ERROR "webp.cmake: FORM must be lossless or near-lossless, not '${FORM}'")
+endif()
+file(MAKE_DIRECTORY ${ORIGINALS})
+
+if(DEFINED DIR)
+  file(GLOB FILES ${DIR}/*.png)
+  list(LENGTH FILES count)
+  # At -z 9 a large strip takes a second: a few batches side by side (the commands of one
+  # execute_process run at once), each a run of this script on its share.
+  set(batches 4)
+  set(commands)
+  foreach(k RANGE 1 ${batches})
+    set(batch)
+    set(i 0)
+    foreach(f IN LISTS FILES)
+      math(EXPR slot "${i} % ${batches} + 1")
+      if(slot EQUAL k)
+        list(APPEND batch ${f})
+      endif()
+      math(EXPR i "${i} + 1")
+    endforeach()
+    if(batch)
+      string(REPLACE ";" "|" batch "${batch}")  # one argument; split again below
+      list(APPEND commands COMMAND ${CMAKE_COMMAND} -DCWEBP=${CWEBP} -DFORM=${FORM}
+           -DORIGINALS=${ORIGINALS} "-DFILES=${batch}" -P ${CMAKE_CURRENT_LIST_FILE})
+    endif()
+  endforeach()
+  if(commands)
+    execute_process(${commands} RESULTS_VARIABLE results ERROR_VARIABLE err)
+    foreach(rc IN LISTS results)
+      if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${DIR}: WebP conversion failed: ${err}")
+      endif()
+    endforeach()
+  endif()
+  if(DEFINED TABLE)
+    file(READ ${TABLE} table)
+    string(REPLACE ".png\"" ".webp\"" table "${table}")
+    file(WRITE ${TABLE}.part "${table}")
+    file(RENAME ${TABLE}.part ${TABLE})
+  endif()
+  return()
+endif()
+
+string(REPLACE "|" ";" FILES "${FILES}")
+foreach(png IN LISTS FILES)
+  get_filename_component(name ${png} NAME_WE)
+  get_filename_component(dir ${png} DIRECTORY)
+  set(webp ${dir}/${name}.webp)
+  execute_process(COMMAND ${CWEBP} -quiet ${options} ${png} -o ${webp}.part
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    file(REMOVE ${webp}.part)
+    message(FATAL_ERROR "${png}: cwebp (${CWEBP}) failed (${rc}): ${err}")
+  endif()
+  file(RENAME ${webp}.part ${webp})
+  file(RENAME ${png} ${ORIGINALS}/${name}.png)
+endforeach()
