@@ -1,6 +1,7 @@
 // What the question box draws: itself, the title, the picture row, the hint labels with their
 // counts, the clue box and the "INCORRECT" flash.
 #include <algorithm>
+#include <vector>
 #include <string>
 
 #include "challenge/levels.h"
@@ -8,6 +9,7 @@
 #include "challenge/obj_questBox.h"
 #include "engine/runtime.h"
 #include "shell/game_state.h"
+#include "shell/hint_labels.h"
 #include "shell/palette.h"
 #include "shell/screens.h"
 
@@ -56,25 +58,19 @@ void obj_questBox::draw_pictures(eng::Draw& d) {
 }
 
 void obj_questBox::draw_hint_labels(eng::Draw& d) {
+  if (h1 == nullptr) return;
   const auto& a = rt().assets();
-  // The game's smallest body type: at the larger one the two labels would run into each other.
-  d.set_font(a.need_font("fnt_fact"));
-  d.set_align(eng::HAlign::Left, eng::VAlign::Middle);
-  const double base = eng::kLayoutHeight - 20;
-  auto label = [&](const eng::Object* button, double offset, const std::string& name, int count) {
-    if (button == nullptr) return;
-    const std::string n = std::to_string(count);
-    const double w = d.text_width(name);
-    // A long count near the right edge pushes its label left rather than off the screen.
-    const double left =
-        std::min(button->x + offset - w / 2, eng::kLayoutWidth - 8 - w - d.text_width(n));
-    d.set_color(eng::kBlack);
-    d.text(left, base, name);
-    d.set_color(kRed);
-    d.text(left + w, base, n);
+  d.set_font(a.need_font("fnt_message"));
+  // Each name centred under its button, the count after it; left to right as they stand.
+  std::vector<HintLabel> row;
+  auto add = [&](const eng::Object* button, double offset, const char* name, int count) {
+    if (button != nullptr)
+      row.push_back({name, count, button->x + offset - d.text_width(name) / 2, eng::kBlack, kRed});
   };
-  label(h1, -3, "NORMAL HINT:", hint1);
-  label(h2, 0, "SPECIAL HINT:", hint2);
+  add(h2, 0, "SPECIAL HINT:", hint2);
+  add(h1, -3, "NORMAL HINT:", hint1);
+  game::draw_hint_labels(d, row, hint_labels_left(rt()), eng::kLayoutHeight - 20,
+                         a.need_font("fnt_fact"));
 }
 
 void obj_questBox::draw_clue(eng::Draw& d) {

@@ -44,8 +44,9 @@ void Draw::rect(double x1, double y1, double x2, double y2, bool outline) {
   target_->shape(d);
 }
 
-void Draw::round_rect(double x1, double y1, double x2, double y2, double radius, bool outline) {
-  ShapeDraw d{Shape::RoundRect, x1, y1, x2, y2, 0, 0, outline, radius, 1, color_, alpha_};
+void Draw::round_rect(double x1, double y1, double x2, double y2, double radius, bool outline,
+                      double width) {
+  ShapeDraw d{Shape::RoundRect, x1, y1, x2, y2, 0, 0, outline, radius, width, color_, alpha_};
   target_->shape(d);
 }
 

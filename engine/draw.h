@@ -53,7 +53,9 @@ class Draw {
 
   // Shapes, in the current colour and opacity.
   void rect(double x1, double y1, double x2, double y2, bool outline);
-  void round_rect(double x1, double y1, double x2, double y2, double radius, bool outline);
+  // An outline is `width` pixels wide, inside the corners given.
+  void round_rect(double x1, double y1, double x2, double y2, double radius, bool outline,
+                  double width = 1);
   void triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline);
   void line(double x1, double y1, double x2, double y2, double width = 1);
   void set_blend(BlendMode m) { target_->set_blend(m); }

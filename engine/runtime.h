@@ -67,6 +67,8 @@ class Runtime {
 
   // Screens.
   int screen() const { return screen_; }
+  // The current screen's background sprite; kNone when it has none.
+  SpriteId background() const { return background_; }
   int screen_count() const { return static_cast<int>(screens_.size()); }
   const std::string& screen_name(int index) const { return screens_.at(index).name; }
   const std::string& screen_name() const { return screen_name(screen_); }

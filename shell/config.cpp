@@ -30,11 +30,25 @@ std::optional<Credits> parse_credits(std::string_view text, std::string* error) 
   return c;
 }
 
-
 const Credits& credits() {
   // Read-only data, parsed on first use.
   static const Credits c = content::load("credits.json", parse_credits);
   return c;
+}
+
+std::optional<std::string> parse_help(std::string_view text, std::string* error) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  try {
+    return j.at("how_to_play").get<std::string>();
+  } catch (const nlohmann::json::exception& e) {
+    *error = e.what();
+    return std::nullopt;
+  }
+}
+
+const std::string& help_text() {
+  static const std::string t = content::load("help.json", parse_help);
+  return t;
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// Values supplied with the game, from content/credits.json.
+// Values and texts supplied with the game, from content/credits.json and content/help.json.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,5 +19,12 @@ std::optional<Credits> parse_credits(std::string_view text, std::string* error);
 
 // Parsed once; a damaged file stops the game with a message naming it.
 const Credits& credits();
+
+// The how-to-play text of the help panel, from content/help.json; nothing, with the reason in
+// `error`, when it is missing or not a text.
+std::optional<std::string> parse_help(std::string_view text, std::string* error);
+
+// Parsed once, as the credits are.
+const std::string& help_text();
 
 }  // namespace game

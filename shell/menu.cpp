@@ -105,7 +105,9 @@ void obj_help::on_create() {
   sprite_index = rt().assets().need_sprite("spr_help");
 }
 
-void obj_help::on_click() { message_box(rt(), "Cara Main?", 1, 0, 0, "", 0); }
+void obj_help::on_click() {
+  if (obj_panel* p = message_box(rt(), "Cara Main?", 1, 0, 0, "", 0)) p->show_detail(help_text());
+}
 
 void obj_exit::on_create() {
   GuardedButton::on_create();

@@ -60,19 +60,23 @@ void obj_ctrlPause::show_unlock_notices() {
     const char* shown;    // set once the notice has been shown
     const char* lock;     // the mode card's lock
     const char* text;
+    int picture;          // the opened mode's picture (a frame of spr_mode)
   };
   static constexpr Notice kNotices[] = {
       {"Challenge 3", "T1 SHOWN", "Locked 1",
-       "MODE CHALLENGE TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!"},
+       "MODE CHALLENGE TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!", 2},
       {"Time Trial 2", "T2 SHOWN", "Locked 2",
-       "MODE TIME TRIAL TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!"},
+       "MODE TIME TRIAL TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!", 4},
   };
   eng::Runtime& r = rt();
   store::IniFile save(save_file(r, store::kSaveFile));
   for (const Notice& n : kNotices) {
     if (save.read_int("Tutorial", n.done, 0) != 1 || save.read_int("Tutorial", n.shown, 0) != 0)
       continue;
-    if (notice_.empty()) notice_ = n.text;  // one panel: a second notice is dropped
+    if (notice_.empty()) {  // one panel: a second notice is dropped
+      notice_ = n.text;
+      notice_picture_ = n.picture;
+    }
     save.write("Tutorial", n.shown, 1);
     save.write("Mode", n.lock, 0);
   }
@@ -122,7 +126,7 @@ void obj_ctrlPause::follow_pause() {
 void obj_ctrlPause::on_update() {
   eng::Runtime& r = rt();
   if (!notice_.empty() && drawn_) {
-    message_box(r, notice_, 1, 0, 0, "", 0);
+    if (obj_panel* p = message_box(r, notice_, 1, 0, 0, "", 0)) p->show_picture(notice_picture_);
     notice_.clear();
   }
   follow_pause();

@@ -40,6 +40,7 @@ class obj_ctrlPause : public eng::Object {
   // An unlock notice waits for the screen's first drawn frame, so that the picture behind it
   // is this screen and not the one before.
   std::string notice_;
+  int notice_picture_ = -1;
   bool drawn_ = false;
   bool holding_ = false;   // the screen is held for a panel
   void carry_out(int action);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 
 #include "engine/runtime.h"
+#include "engine/text.h"
 #include "shell/depths.h"
 #include "shell/game_state.h"
 #include "shell/obj_ctrlPause.h"
@@ -15,9 +17,9 @@
 
 namespace game {
 
-void message_box(eng::Runtime& rt, const std::string& text, int type, int yes_action,
-                 int no_action, const std::string& info, int mode) {
-  if (rt.exists<obj_panel>()) return;
+obj_panel* message_box(eng::Runtime& rt, const std::string& text, int type, int yes_action,
+                       int no_action, const std::string& info, int mode) {
+  if (rt.exists<obj_panel>()) return nullptr;
   auto* p = rt.create<obj_panel>(eng::kLayoutWidth / 2.0, eng::kLayoutHeight / 2.0);
   p->text = text;
   p->type = type;
@@ -27,6 +29,8 @@ void message_box(eng::Runtime& rt, const std::string& text, int type, int yes_ac
     c->set = yes_action;
     c->set2 = no_action;
   }
+  p->fit();
+  return p;
 }
 
 void obj_panel::on_create() {
@@ -37,6 +41,48 @@ void obj_panel::on_create() {
   // Objects that would still act or draw later in this frame freeze now, or this frame would
   // show them undimmed over the dimmed picture.
   if (auto* c = rt().first<obj_ctrlPause>()) c->follow_pause();
+}
+
+void obj_panel::fit() {
+  if (type != 1 && type != 2) return;
+  eng::Runtime& r = rt();
+  const auto& a = r.assets();
+  const auto& m = r.measure();
+  const double W = a.sprite_info(a.need_sprite("spr_panel")).width;  // every frame's width
+  MessageLayout& l = layout_;
+  eng::FontId message = a.need_font("fnt_message"), fact = a.need_font("fnt_fact");
+  l.source = text;
+  l.text = eng::scr_wrap(m, message, text, W - 2 * kTextMargin);
+  double y = kTextTop + m.height(message, l.text);
+  if (!detail_.empty()) {
+    l.detail = eng::scr_wrap(m, fact, detail_, W - 2 * kDetailMargin);
+    l.detail_top = y + 18;
+    y = l.detail_top + m.height(fact, l.detail);
+  }
+  if (picture_ >= 0) {
+    const double card = a.sprite_info(a.need_sprite("spr_modeCard")).height * kPictureScale;
+    l.picture_y = y + 20 + card / 2;
+    y += 20 + card;
+  }
+  // Room under the body for the row of Yes and No (grown to full size), or a plain margin.
+  l.needed = y + (type == 2 ? 54 + 60 + 12 : 40);
+  static constexpr const char* kFrames[] = {"spr_panel_tiny", "spr_panel_small", "spr_panel_medium",
+                                            "spr_panel"};
+  // A question's buttons want a panel of some height, however short its text.
+  for (const char* name : std::span(kFrames).subspan(type == 2 ? 1 : 0)) {
+    sprite_index = a.need_sprite(name);
+    if (l.needed <= a.sprite_info(sprite_index).height) break;
+  }
+}
+
+void obj_panel::show_detail(const std::string& detail) {
+  detail_ = detail;
+  fit();
+}
+
+void obj_panel::show_picture(int frame) {
+  picture_ = frame;
+  fit();
 }
 
 bool obj_panel::open() const { return out == 0 && eng::approx_ge(scale(), 1); }
@@ -200,10 +246,7 @@ void obj_panel::on_draw(eng::Draw& d) {
   switch (type) {
     case 1:
     case 2:
-      if (!full) break;
-      d.set_color(kBrown);
-      d.set_align(eng::HAlign::Center, eng::VAlign::Top);
-      d.text(x, top + 46, body(fnt_message, wrap_w));
+      if (full) draw_message(d, top);
       break;
     case 5:
     case 6:

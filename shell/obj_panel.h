@@ -29,19 +29,39 @@ class obj_panel : public eng::Object {
   bool open() const;
   double width() const;
   double height() const;
+  // Types 1 and 2 take the smallest frame that holds their text, detail and picture.
+  void fit();
+  // Types 1 and 2: a longer body under `text`, which then reads as its heading.
+  void show_detail(const std::string& detail);
+  // Types 1 and 2: a frame of the mode pictures, on its card, under the text.
+  void show_picture(int frame);
+  const std::string& detail() const { return detail_; }
 
  private:
+  static constexpr double kTextTop = 46;       // a message's first line, below the top edge
+  static constexpr double kTextMargin = 36;    // a message's margin from the panel's sides
+  static constexpr double kDetailMargin = 40;  // the longer body's, left-aligned
+  static constexpr double kPictureScale = 0.75;
+  static constexpr double kBoxMargin = 20;     // the body's margin inside the big box
   void create_buttons();
   void step_blink();
   void draw_type8(eng::Draw& d, double top);
   void draw_type9(eng::Draw& d, double top);
   void draw_fun_fact(eng::Draw& d, double top);
+  void draw_message(eng::Draw& d, double top);
   int hold_ = 0;
   WrapCache body_wrap_, info_wrap_;
+  std::string detail_;
+  int picture_ = -1;
+  // Where the parts of a type 1 or 2 panel stand, from its top edge; made by fit().
+  struct MessageLayout {
+    std::string source, text, detail;  // `source`: the text it was made for
+    double detail_top = 0, picture_y = 0, needed = 0;
+  } layout_;
 };
 
-// Opens a panel unless one is open (then the request is dropped).
-void message_box(eng::Runtime& rt, const std::string& text, int type, int yes_action,
-                 int no_action, const std::string& info, int mode);
+// Opens a panel unless one is open (then the request is dropped and nothing is returned).
+obj_panel* message_box(eng::Runtime& rt, const std::string& text, int type, int yes_action,
+                       int no_action, const std::string& info, int mode);
 
 }  // namespace game

@@ -41,7 +41,31 @@ void obj_panel::draw_fun_fact(eng::Draw& d, double top) {
   d.set_font(a.need_font("fnt_fact"));
   d.set_color(kBrown);
   d.set_align(eng::HAlign::Left, eng::VAlign::Top);
-  d.text(x - bw / 2 + 6, top + 120, body_wrap_.wrap(d, text, width() - 36));
+  d.text(x - bw / 2 + kBoxMargin, top + 120, body_wrap_.wrap(d, text, bw - 2 * kBoxMargin));
+}
+
+void obj_panel::draw_message(eng::Draw& d, double top) {
+  const auto& a = d.assets();
+  if (layout_.source != text) {  // a text put in after opening
+    fit();
+    top = y - height() / 2;
+  }
+  d.set_font(a.need_font("fnt_message"));
+  d.set_color(kBrown);
+  d.set_align(eng::HAlign::Center, eng::VAlign::Top);
+  d.text(x, top + kTextTop, layout_.text);
+  if (!layout_.detail.empty()) {
+    d.set_font(a.need_font("fnt_fact"));
+    d.set_align(eng::HAlign::Left, eng::VAlign::Top);
+    d.text(x - width() / 2 + kDetailMargin, top + layout_.detail_top, layout_.detail);
+  }
+  if (picture_ >= 0) {
+    const double py = top + layout_.picture_y;
+    d.sprite_ext(a.need_sprite("spr_modeCard"), 0, x, py, kPictureScale, kPictureScale, 0,
+                 eng::kWhite, 1);
+    d.sprite_ext(a.need_sprite("spr_mode"), picture_, x, py, kPictureScale, kPictureScale, 0,
+                 eng::kWhite, 1);
+  }
 }
 
 void obj_panel::draw_type9(eng::Draw& d, double top) {
@@ -61,7 +85,7 @@ void obj_panel::draw_type9(eng::Draw& d, double top) {
     d.set_alpha(1);
   }
   d.set_align(eng::HAlign::Left, eng::VAlign::Top);
-  d.text(x - bw / 2 + 6, top + 100, body_wrap_.wrap(d, text, width() - 36));
+  d.text(x - bw / 2 + kBoxMargin, top + 100, body_wrap_.wrap(d, text, bw - 2 * kBoxMargin));
 }
 
 void obj_panel::draw_type8(eng::Draw& d, double top) {

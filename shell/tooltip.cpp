@@ -7,28 +7,42 @@
 namespace game {
 
 void draw_tooltip_bubble(eng::Draw& d, const eng::Object& button, const std::string& text) {
+  constexpr double kEdge = 10;     // the bubble's least distance from the screen's edges
+  constexpr double kPadX = 14, kPadY = 6;
+  constexpr double kPointer = 14;  // the pointer's height
+  constexpr double W = eng::kLayoutWidth;
   eng::Runtime& rt = button.rt();
   d.set_font(rt.assets().need_font("fnt_small"));
-  std::string wrapped = d.wrap(text, eng::kLayoutWidth);
-  double w = d.text_width(wrapped), h = d.text_height(wrapped);
-  double x = button.x;
-  double top = button.y;
-  if (button.sprite_index != eng::kNone)
-    top -= rt.assets().sprite_info(button.sprite_index).yorigin;
-  double s = std::max(0.0, d.text_width(text) / 2 - (eng::kLayoutWidth - x));
+  std::string wrapped = d.wrap(text, W - 2 * (kEdge + kPadX));
+  const double w = d.text_width(wrapped), h = d.text_height(wrapped);
+  const double x = button.x;
+  double top = button.y, bottom = button.y;
+  if (button.sprite_index != eng::kNone) {
+    const auto& s = rt.assets().sprite_info(button.sprite_index);
+    top -= s.yorigin;
+    bottom += s.height - s.yorigin;
+  }
+  // Moved in from the sides as far as it must; the pointer stays on the button.
+  const double half = w / 2 + kPadX;
+  const double cx = std::clamp(x, kEdge + half, W - kEdge - half);
+  // Above the button, or under it where there is no room above.
+  const bool below = top - kPointer - h - 2 * kPadY < kEdge;
+  const double tip = below ? bottom : top, base = below ? bottom + kPointer : top - kPointer;
+  const double box_top = below ? base : base - h - 2 * kPadY;
+  const double box_bottom = box_top + h + 2 * kPadY;
   d.set_color(eng::kWhite);
-  d.triangle(x, top, x - 10, top - 14, x + 10, top - 14, false);
+  d.triangle(x, tip, x - 10, base, x + 10, base, false);
   d.set_color(eng::kBlack);
-  d.triangle(x, top, x - 10, top - 14, x + 10, top - 14, true);
+  d.triangle(x, tip, x - 10, base, x + 10, base, true);
   d.set_color(eng::kWhite);
-  d.round_rect(x - w / 2 - 2 - s, top - h - 18, x + w / 2 + 2 - s, top - 14, 8, false);
+  d.round_rect(cx - half, box_top, cx + half, box_bottom, 8, false);
   d.set_color(eng::kBlack);
-  d.round_rect(x - w / 2 - 2 - s, top - h - 18, x + w / 2 + 2 - s, top - 14, 8, true);
+  d.round_rect(cx - half, box_top, cx + half, box_bottom, 8, true);
   d.set_color(eng::kWhite);
-  d.line(x - 9, top - 14, x + 8, top - 14);
+  d.line(x - 9, base, x + 8, base);
   d.set_color(eng::kBlack);
   d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
-  d.text(x - s, top - h / 2 - 16, wrapped);
+  d.text(cx, (box_top + box_bottom) / 2, wrapped);
   d.reset();
 }
 

@@ -8,7 +8,8 @@
 
 namespace game {
 
-// The bubble above a pressed button, moved left near the right edge so the text stays on screen.
+// The bubble above a pressed button (under it where the top is too near), moved in from the
+// screen's sides so it stays on screen, its pointer on the button.
 void draw_tooltip_bubble(eng::Draw& d, const eng::Object& button, const std::string& text);
 
 // The fields of a lesson guide that the tooltip box works on.

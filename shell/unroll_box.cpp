@@ -21,12 +21,13 @@ void unroll_step(double& yy, double& scale, double rest) {
   if (eng::approx_eq(scale, 1)) scale = 1;  // ten steps of 0.1 are a whole
 }
 
-void draw_unrolled(eng::Draw& d, double yy, double scale, int box_frame, std::string_view title) {
+void draw_unrolled(eng::Draw& d, double yy, double scale, int box_frame, std::string_view title,
+                   double length) {
   const auto& a = d.assets();
   const double W = eng::kLayoutWidth;
   if (scale > 0)
-    d.sprite_ext(a.need_sprite("spr_vertBox"), box_frame, W / 2, yy - 5, 1, scale, 0, eng::kWhite,
-                 1);
+    d.sprite_ext(a.need_sprite("spr_vertBox"), box_frame, W / 2, yy - 5, 1, scale * length, 0,
+                 eng::kWhite, 1);
   d.sprite(a.need_sprite("spr_ribbonFold"), 0, W / 2, yy);
   d.set_font(a.need_font("fnt_red_small"));
   d.set_color(kRed);

@@ -19,7 +19,9 @@ double ribbon_rest(const eng::Runtime& rt, std::string_view title);
 void unroll_step(double& yy, double& scale, double rest);
 
 // The box (frame `box_frame` of spr_vertBox) unrolled to `scale` downward from just above the
-// ribbon at `yy`, the ribbon over it and the red `title` on the ribbon.
-void draw_unrolled(eng::Draw& d, double yy, double scale, int box_frame, std::string_view title);
+// ribbon at `yy`, the ribbon over it and the red `title` on the ribbon. `length` is the box's
+// full height as a share of the sprite's (a longer scroll where the screen has room).
+void draw_unrolled(eng::Draw& d, double yy, double scale, int box_frame, std::string_view title,
+                   double length = 1);
 
 }  // namespace game

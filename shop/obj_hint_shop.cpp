@@ -21,8 +21,14 @@
 namespace game {
 
 namespace {
-constexpr double kRowStep = 210;
+// The scroll reaches down to the bottom bar, the two rows of items spread over it.
+constexpr double kBoxLength = 1.32;
+constexpr double kFirstRow = eng::kLayoutHeight * 3.0 / 8;
+constexpr double kRowStep = 330;
+constexpr double kCoinX = 44;  // from the box's left edge: the coin clear of the screen's edge
 constexpr int kShopBoxFrame = 1;  // the long scroll; the statistics box is frame 0
+// The plate under an item, from its top edge: the name, a rule, then three lines.
+constexpr double kPlateName = 8, kPlateFirstLine = 56, kPlateLine = 34, kPlateInset = 16;
 
 }  // namespace
 
@@ -96,12 +102,12 @@ void obj_hint_shop::on_update() {
 
 void obj_hint_shop::create_buttons() {
   eng::Runtime& r = rt();
-  const double W = eng::kLayoutWidth, H = eng::kLayoutHeight;
+  const double W = eng::kLayoutWidth;
   const double box_w = r.assets().sprite_info(r.assets().need_sprite("spr_vertBox")).width;
   video_ = r.create<obj_play_video>(W * 3 / 4, 2 * yy);
   for (int i = 0; i < 4; ++i) {
     const double x = W / 2 - box_w / 4 + (i % 2) * box_w / 2;
-    const double y = H / 3 + (i / 2) * kRowStep;
+    const double y = kFirstRow + (i / 2) * kRowStep;
     switch (i) {
       case 0:
         obj[i] = r.create<obj_item1>(x, y);
@@ -180,16 +186,17 @@ void obj_hint_shop::on_draw(eng::Draw& d) {
   const auto& a = d.assets();
   const double W = eng::kLayoutWidth;
   unroll_step(yy, scale, ribbon_stop_);
-  draw_unrolled(d, yy, scale, kShopBoxFrame, "SHOP");
+  draw_unrolled(d, yy, scale, kShopBoxFrame, "SHOP", kBoxLength);
   const eng::SpriteId box = a.need_sprite("spr_vertBox");
   if (!eng::approx_ge(scale, 1) || video_ == nullptr) return;
   const double box_left = W / 2 - a.sprite_info(box).width / 2.0;
   const double s = video_->image_xscale;
-  d.sprite_ext(a.need_sprite("spr_coinUI"), 0, box_left + 24, 2 * yy, s, s, 0, eng::kWhite, 1);
+  d.sprite_ext(a.need_sprite("spr_coinUI"), 0, box_left + kCoinX, 2 * yy, s, s, 0, eng::kWhite,
+               1);
   if (!eng::approx_ge(s, 1)) return;
   d.set_color(eng::kBlack);
   d.set_align(eng::HAlign::Left, eng::VAlign::Middle);
-  d.text(box_left + 76, 2 * yy, "COIN: " + std::to_string(gs(rt()).coin));
+  d.text(box_left + kCoinX + 52, 2 * yy, "COIN: " + std::to_string(gs(rt()).coin));
   draw_plates(d);
   d.reset();
 }
@@ -207,12 +214,16 @@ void obj_hint_shop::draw_plates(eng::Draw& d) {
     const double plate_top = base + 4;
     d.sprite(plate, 0, item->x, plate_top + pi.yorigin);
     d.set_align(eng::HAlign::Center, eng::VAlign::Top);
-    d.text(item->x, base + 12, item->name);
+    d.text(item->x, plate_top + kPlateName, item->name);
     d.set_align(eng::HAlign::Left, eng::VAlign::Top);
-    const double left = item->x - pi.width / 2.0 + 8;
-    d.text(left, base + 38, "TERSEDIA :" + std::to_string(available[i]) + " BUAH");
-    d.text(left, base + 62, "HARGA     :" + std::to_string(item->price) + " KOIN");
-    d.text(left, base + 86, "DIMILIKI   :" + std::to_string(item->number) + " BUAH");
+    // A line of the type a row, under the name's rule, clear of the plate's edges.
+    const double left = item->x - pi.width / 2.0 + kPlateInset;
+    auto line = [&](int row, const std::string& t) {
+      d.text(left, plate_top + kPlateFirstLine + row * kPlateLine, t);
+    };
+    line(0, "TERSEDIA :" + std::to_string(available[i]) + " BUAH");
+    line(1, "HARGA     :" + std::to_string(item->price) + " KOIN");
+    line(2, "DIMILIKI   :" + std::to_string(item->number) + " BUAH");
   }
 }
 

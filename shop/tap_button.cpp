@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "shell/game_state.h"
 #include "shell/palette.h"
+#include "shell/tooltip.h"
 
 namespace game {
 
@@ -59,19 +60,22 @@ void BlinkButton::on_timer(int i) {
 }
 
 void BlinkButton::on_draw(eng::Draw& d) {
-  obj_buttonInfo::on_draw(d);
-  if (blink != 1) return;
-  const auto& s = rt().assets().sprite_info(sprite_index);
-  d.set_font(rt().assets().need_font("fnt_message"));
-  d.set_color(kRed);
-  if (label_below()) {
-    d.set_align(eng::HAlign::Center, eng::VAlign::Top);
-    d.text(x, y + s.yorigin, label());
-  } else {
-    d.set_align(eng::HAlign::Center, eng::VAlign::Bottom);
-    d.text(x, y - s.yorigin, label());
+  obj_buttonMenu::on_draw(d);
+  if (blink == 1) {
+    const auto& s = rt().assets().sprite_info(sprite_index);
+    d.set_font(rt().assets().need_font("fnt_message"));
+    d.set_color(kRed);
+    if (label_below()) {
+      d.set_align(eng::HAlign::Center, eng::VAlign::Top);
+      d.text(x, y + s.yorigin, label());
+    } else {
+      d.set_align(eng::HAlign::Center, eng::VAlign::Bottom);
+      d.text(x, y - s.yorigin, label());
+    }
+    d.reset();
   }
-  d.reset();
+  // The bubble goes over the label, never under it.
+  if (clicked && !button_text.empty()) draw_tooltip_bubble(d, *this, button_text);
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 // What the question box draws: the question or the right answer, the question number and the
 // total, the clock with its hand, bar and time text, the hint counts and "TIME STOPPED".
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 #include "engine/runtime.h"
 #include "shell/game_state.h"
+#include "shell/hint_labels.h"
 #include "shell/palette.h"
 #include "shell/text_util.h"
 #include "timetrial/obj_hint.h"
@@ -74,18 +76,17 @@ void obj_questBox2::draw_counts(eng::Draw& d) {
   const auto& a = rt().assets();
   d.set_font(a.need_font("fnt_message"));
   d.set_align(eng::HAlign::Left, eng::VAlign::Middle);
-  const double row = eng::kLayoutHeight - 20;
-  auto label = [&](const eng::Object* button, const std::string& name, int count) {
+  // Each label centred under its button; left to right as they stand.
+  std::vector<HintLabel> row;
+  auto add = [&](const eng::Object* button, const char* name, int count) {
     if (button == nullptr) return;
-    const std::string n = std::to_string(count);
-    const double w = d.text_width(name), start = button->x - (w + d.text_width(n)) / 2;
-    d.set_color(kBrown);
-    d.text(start, row, name);
-    d.set_color(kBlue);
-    d.text(start + w, row, n);
+    const double w = d.text_width(name) + d.text_width(std::to_string(count));
+    row.push_back({name, count, button->x - w / 2, kBrown, kBlue});
   };
-  label(h3, "50 | 50:", hint3);
-  label(h4, "TIME STOPPER:", hint4);
+  add(h4, "TIME STOPPER:", hint4);
+  add(h3, "50 | 50:", hint3);
+  game::draw_hint_labels(d, row, hint_labels_left(rt()), eng::kLayoutHeight - 20,
+                         a.need_font("fnt_fact"));
 }
 
 void obj_questBox2::draw_clock(eng::Draw& d) {

@@ -24,6 +24,15 @@ bool ChallengeGuide::hold_question_box() {
   return true;
 }
 
+double ChallengeGuide::anchored_y(Anchor a, double size) const {
+  if (a != Anchor::AbovePictures) return LessonGuide::anchored_y(a, size);
+  // Over the title, its lower edge on the picture strip's top (the cards stand a little inside
+  // it), yet never above the screen's top.
+  const double half = box_height() * size / 2;
+  const double top = pictures().top;
+  return std::max(half - 2, (top > 0 ? top : H() / 4 + half) + 2 - half);
+}
+
 void ChallengeGuide::answer_controls(int enabled) const {
   eng::Runtime& r = rt();
   keyboard(enabled);

@@ -19,6 +19,7 @@ class ChallengeGuide : public LessonGuide {
       : LessonGuide(lesson), unbaked_pictures_(unbaked_pictures) {}
 
   bool hold_question_box() override;
+  double anchored_y(Anchor a, double size) const override;
   bool wait_met(Wait w) override;
   void while_settled(Wait w) override;
   eng::Rect place(Lit part) const override;

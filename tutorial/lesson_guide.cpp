@@ -16,8 +16,8 @@ namespace game {
 
 namespace {
 
-// Smaller than the tooltip's own text, so it fits under it in the smallest box.
-constexpr std::string_view kPromptFont = "fnt_small";
+// Smaller than the lesson tooltip's own text, so it fits under it in the smallest box.
+constexpr std::string_view kPromptFont = "fnt_prompt";
 
 // One axis of the glide: `dist / (20 x factor)` a frame, stopping exactly on the target.
 void glide_axis(double& pos, double target, double dist, double factor, double limit) {
@@ -69,6 +69,7 @@ GuideStep LessonGuide::step(int n) const {
       g.x = W() - s.size * box_width() / 2;
       g.y = H() - s.size * box_height() / 2;
       break;
+    case Anchor::AbovePictures: g.y = anchored_y(s.target.anchor, s.size); break;
   }
   return g;
 }
@@ -202,8 +203,17 @@ void LessonGuide::on_draw(eng::Draw& d) {
   eng::Runtime& r = rt();
   dim_.clear();
   lit_.clear();
-  if (auto* back = r.first<obj_backtomenu>()) lit_.push_back(object_rect(*back));
   dim_areas(dim_);
+  // The back button is kept bright where the dim reaches it; where the dim stops above the
+  // bar, a lit box would only cut a bright patch out of the dim's edge.
+  if (auto* back = r.first<obj_backtomenu>()) {
+    const eng::Rect b = object_rect(*back);
+    const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+    if (std::any_of(dim_.begin(), dim_.end(), [&](const eng::Rect& a) {
+          return cx >= a.left && cx < a.right && cy >= a.top && cy < a.bottom;
+        }))
+      lit_.push_back(b);
+  }
   if (state == 0) {
     draw_dim(d, dim_, lit_, scratch_);
     return;

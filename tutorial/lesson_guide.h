@@ -64,6 +64,8 @@ class LessonGuide : public eng::Object {
   virtual void lesson_started() {}
   // The parts of the screen that are dimmed now (the back button is always left out).
   virtual void dim_areas(std::vector<eng::Rect>& out) const = 0;
+  // The height of a tooltip of that size at an anchor only this lesson's screen knows.
+  virtual double anchored_y(Anchor a, double size) const { return H() / 2; }
   // Where a part that a step lights is now; empty while it is not on the screen.
   virtual eng::Rect place(Lit part) const { return {}; }
   // Draws one word label in the lesson's font and colour.

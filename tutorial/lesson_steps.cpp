@@ -14,6 +14,7 @@ constexpr double W = eng::kLayoutWidth, H = eng::kLayoutHeight;
 constexpr Target kCentre{W / 2, H / 2, Anchor::Held};
 constexpr Target kTopLeft{0, 0, Anchor::TopLeft};
 constexpr Target kBottomRight{0, 0, Anchor::BottomRight};
+constexpr Target kAbovePictures{W / 2, 0, Anchor::AbovePictures};
 
 // The words the first lesson writes over its three pictures, and the second over its one.
 constexpr Label kSepakbola{"SEPAKBOLA", OverPicture3};
@@ -25,8 +26,8 @@ constexpr Label kPenemu{"PENEMU", OverQuestion};
 
 // clang-format off
 // The first Challenge lesson: the picture row stands for a question; the answer boxes, check,
-// clear and the keyboard, tried with one key; this question's pictures read one by one; then
-// free answering, the box shrunk into the corner.
+// clear and the keyboard, tried with one key (the box over the title, clear of the pictures);
+// this question's pictures read one by one; then free answering, the box shrunk into the corner.
 constexpr LessonStep kChallenge1[] = {
   // text                  target              size glide lit                       labels                           completed by
   {"guess_first",          kCentre,            1,   0,    {},                       {},                              Text},
@@ -35,8 +36,8 @@ constexpr LessonStep kChallenge1[] = {
   {"answer_boxes",         {W / 2, H * 3 / 5}, 0.7, 0,    {AnswerRow},              {},                              Text},
   {"check_and_clear",      {W / 2, H * 3 / 4}, 0.7, 0.1,  {CheckAndClear},          {},                              Text},
   {"type_on_keyboard",     {W / 2, H / 4},     0.9, 0.3,  {KeyboardBand},           {},                              Text},
-  {"try_a_key",            {W / 2, H / 4},     0.6, 0,    {TryKeys},                {},                              Key},
-  {"question_next",        {W / 2, H / 4},     0.6, 0,    {TryKeys},                {},                              Text},
+  {"try_a_key",            kAbovePictures,     0.6, 0.1,  {TryKeys},                {},                              Key},
+  {"question_next",        kAbovePictures,     0.6, 0,    {TryKeys},                {},                              Text},
   {"three_pictures",       {W / 2, H * 3 / 4}, 0.8, 0.3,  {Pictures},               {},                              Text},
   {"easiest_first",        {W / 2, H * 3 / 4}, 0.8, 0,    {Pictures},               {},                              Text},
   {"football_picture",     {W / 2, H * 3 / 4}, 0.8, 0,    {Picture3},               {},                              Text},

@@ -32,10 +32,11 @@ constexpr bool is_touch_wait(Wait w) { return w == Wait::Text || w == Wait::Clos
 constexpr bool is_free_answering(Wait w) { return w == Wait::Full || w == Wait::Open; }
 
 // Where a step's tooltip stands: a point of the screen, the screen's centre held there every
-// frame (no glide), or the corner the box touches at the step's size.
-enum class Anchor : std::uint8_t { Point, Held, TopLeft, BottomRight };
+// frame (no glide), the corner the box touches at the step's size, or (at x) just over the
+// picture row, clear of the pictures.
+enum class Anchor : std::uint8_t { Point, Held, TopLeft, BottomRight, AbovePictures };
 struct Target {
-  double x = 0, y = 0;  // for Point and Held
+  double x = 0, y = 0;  // for Point and Held; x for AbovePictures
   Anchor anchor = Anchor::Point;
 };
 

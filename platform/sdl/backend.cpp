@@ -217,6 +217,7 @@ void Backend::step() {
 
 void Backend::step_frame(bool present) {
   const eng::InputState& in = input_.next_frame();
+  sdl_canvas_->set_bar_sprite(runtime_->background());  // the bars wear the screen's own
   runtime_->step(in, present);
   if (on_frame_) on_frame_(in);
 }

@@ -319,6 +319,66 @@ void SdlCanvas::begin_frame() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);  // the whole window: the letterbox bars too
   set_blend(eng::BlendMode::Normal);
+  draw_bars();
+}
+
+void SdlCanvas::draw_bars() {
+  if (!show_window_ || bar_sprite_ < 0 || bar_sprite_ >= static_cast<int>(strips_.size()) ||
+      SDL_GetRenderTarget(renderer_) != nullptr)
+    return;
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+  const double LW = eng::kLayoutWidth, LH = eng::kLayoutHeight;
+  const double scale = std::min(ow / LW, oh / LH);
+  const double lw = LW * scale, lh = LH * scale, x0 = (ow - lw) / 2, y0 = (oh - lh) / 2;
+  if (x0 < 0.5 && y0 < 0.5) return;  // the layout fills the window
+  const eng::SpriteInfo& s = assets_.sprite_info(bar_sprite_);
+  const Strip& strip = this->strip(bar_sprite_);
+  if (strip.chunks.empty()) return;
+  const Chunk& chunk = strip.chunks[0];
+  // In window pixels for a moment: the logical size would clip to the layout's box.
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  // Each bar shows the background mirrored at the layout's edge, so colours and pattern run on
+  // without a seam; a bar wider than the layout takes further copies, mirrored in turn.
+  const std::array<SDL_Color, 4> white{{{255, 255, 255, 255}, {255, 255, 255, 255},
+                                        {255, 255, 255, 255}, {255, 255, 255, 255}}};
+  // Only the part of a copy inside the window is drawn: the software renderer fails on
+  // triangles reaching far past the window's edges.
+  auto copy = [&](double x, double y, double xs, double ys, double u0, double u1, double v0,
+                  double v1) {
+    u0 = std::clamp(u0, 0.0, LW), u1 = std::clamp(u1, 0.0, LW);
+    v0 = std::clamp(v0, 0.0, LH), v1 = std::clamp(v1, 0.0, LH);
+    if (u1 <= u0 || v1 <= v0) return;
+    quad(Transform(x, y, xs, ys, 0), u0, v0, u1, v1, &chunk, u0 * s.width / LW,
+         v0 * s.height / LH, u1 * s.width / LW, v1 * s.height / LH, white);
+  };
+  const double right = x0 + lw, bottom = y0 + lh;
+  const int across = std::min(8, static_cast<int>(std::ceil(x0 / lw)));
+  for (int k = 1; k <= across; ++k) {
+    const double a = x0 - k * lw, b = x0 - (k - 1) * lw;        // the left copy's span
+    const double c = right + (k - 1) * lw, e = right + k * lw;  // the right one's
+    if (k % 2 == 1) {
+      copy(b, y0, -scale, scale, 0, b / scale, 0, LH);
+      copy(e, y0, -scale, scale, (e - ow) / scale, LW, 0, LH);
+    } else {
+      copy(a, y0, scale, scale, -a / scale, LW, 0, LH);
+      copy(c, y0, scale, scale, 0, (ow - c) / scale, 0, LH);
+    }
+  }
+  const int down = std::min(8, static_cast<int>(std::ceil(y0 / lh)));
+  for (int k = 1; k <= down; ++k) {
+    const double a = y0 - k * lh, b = y0 - (k - 1) * lh;
+    const double c = bottom + (k - 1) * lh, e = bottom + k * lh;
+    if (k % 2 == 1) {
+      copy(x0, b, scale, -scale, 0, LW, 0, b / scale);
+      copy(x0, e, scale, -scale, 0, LW, (e - oh) / scale, LH);
+    } else {
+      copy(x0, a, scale, scale, 0, LW, -a / scale, LH);
+      copy(x0, c, scale, scale, 0, LW, 0, (oh - c) / scale);
+    }
+  }
+  flush(chunk.texture, strip.opaque);
+  SDL_RenderSetLogicalSize(renderer_, eng::kLayoutWidth, eng::kLayoutHeight);
 }
 
 void SdlCanvas::end_frame() {
@@ -365,6 +425,7 @@ void SdlCanvas::begin_overlay() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     set_blend(eng::BlendMode::Normal);
+    draw_bars();
     if (redraw_) redraw_();
     set_blend(eng::BlendMode::Normal);
     return;

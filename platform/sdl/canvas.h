@@ -57,6 +57,9 @@ class SdlCanvas final : public eng::Canvas {
   // In a window the presented frame is not kept: this draws it again into the current target
   // (captures, the video card over the game, screenshots need it).
   void set_redraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+  // The sprite whose edges, mirrored, fill the window's letterbox bars (the screen's
+  // background); none leaves them black.
+  void set_bar_sprite(int sprite) { bar_sprite_ = sprite; }
   SDL_Renderer* renderer() const { return renderer_; }
   TextCache& text_cache() { return text_; }
   long frames_presented() const { return presented_; }
@@ -124,12 +127,15 @@ class SdlCanvas final : public eng::Canvas {
   void line_shape(double x1, double y1, double x2, double y2, double width, SDL_Color c);
   // The presented frame, drawn again into a new 720x1280 texture.
   TexturePtr render_presented();
+  // The bars beside the letterboxed layout, in the window, filled from the bar sprite.
+  void draw_bars();
 
   SDL_Renderer* renderer_;
   const eng::Assets& assets_;
   TextCache text_;
   std::vector<Strip> strips_;  // by sprite id
   std::vector<int> waiting_;   // sprites whose files have not arrived yet
+  int bar_sprite_ = -1;
   std::size_t strip_bytes_ = 0;
   double strip_scale_ = 1;
   double frame_scale_ = 1;

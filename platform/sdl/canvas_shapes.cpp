@@ -64,8 +64,10 @@ void SdlCanvas::rect_shape(const eng::ShapeDraw& d, SDL_Color c) {
 }
 
 void SdlCanvas::round_rect_shape(const eng::ShapeDraw& d, SDL_Color c) {
-  double l = std::min(d.x1, d.x2), r = std::max(d.x1, d.x2) + 1;
-  double t = std::min(d.y1, d.y2), b = std::max(d.y1, d.y2) + 1;
+  // Edges on whole pixels, as a plain rectangle's: bands that met between pixels would each
+  // round their own way and leave a column of the background where a corner meets the middle.
+  double l = std::round(std::min(d.x1, d.x2)), r = std::round(std::max(d.x1, d.x2)) + 1;
+  double t = std::round(std::min(d.y1, d.y2)), b = std::round(std::max(d.y1, d.y2)) + 1;
   double rad = std::clamp(d.radius, 0.0, std::min(r - l, b - t) / 2);
   if (rad < 0.5) {
     rect_shape(d, c);

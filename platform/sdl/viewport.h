@@ -1,7 +1,7 @@
 #pragma once
 // Where the 720x1280 layout sits inside a window: as large as fits, aspect kept, centred,
-// black bars on the two other sides. Rendering and input share it so a touch lands on
-// what is drawn under it.
+// bars on the two other sides (the canvas fills them with the screen's background). Rendering
+// and input share it so a touch lands on what is drawn under it.
 #include <algorithm>
 #include <cmath>
 

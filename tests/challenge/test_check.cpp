@@ -290,3 +290,36 @@ TEST(MultipleChoice, TheRightOptionOpensTheLevelEndAWrongOneTheRetryPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every fun fact stands inside the level-end panel's box with a margin on every side.
+TEST(LevelEnd, EveryFunFactFitsItsBoxWithMargins) {
+  Harness h;
+  h.start("rm_l18");
+  h.gs().level = 1;
+  h.gs().levels = 2;
+  game::message_box(h.rt(), "", 5, 0, 0, "hiburan", 0);
+  h.step(10);
+  auto* p = h.first<game::obj_panel>();
+  ASSERT_NE(p, nullptr);
+  const auto& a = h.rt().assets();
+  const auto& m = h.rt().measure();
+  const auto& box = a.sprite_info(a.need_sprite("spr_bigBox"));
+  const double left = p->x - box.width / 2.0, top = p->y - p->height() / 2 + 110;
+  for (const auto& r : game::level_table()) {
+    p->text = r.fun_fact;
+    h.step();
+    std::optional<eng::TextDraw> t;
+    for (const auto& call : h.backend().canvas().last_frame())
+      if (auto* td = std::get_if<eng::TextDraw>(&call);
+          td && td->text.rfind(r.fun_fact.substr(0, 12), 0) == 0)
+        t = *td;
+    ASSERT_TRUE(t.has_value()) << r.screen;
+    EXPECT_GE(t->x, left + 16) << r.screen;
+    EXPECT_LE(t->x + m.width(t->font, t->text), left + box.width - 16) << r.screen;
+    EXPECT_LE(t->y + m.height(t->font, t->text), top + box.height - 8) << r.screen;
+  }
+}
+
+}  // namespace

@@ -80,7 +80,7 @@ TEST(SourceList, TheGamesFontListIsComplete) {
   for (const auto& t : list.typefaces) sizes[t.name] = t.size;
   for (const char* name :
        {"fnt_message", "fnt_message2", "fnt_messageBig", "fnt_fact", "fnt_tutorial", "fnt_input",
-        "fnt_small", "fnt_credit", "fnt_soal", "fnt_square"}) {
+        "fnt_small", "fnt_prompt", "fnt_credit", "fnt_soal", "fnt_square"}) {
     ASSERT_TRUE(sizes.count(name)) << name;
     EXPECT_GE(sizes[name], 26) << name;
   }

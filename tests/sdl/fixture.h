@@ -25,6 +25,8 @@ inline constexpr int kFontSize = 32;
 inline constexpr SDL_Color kBlockColor{200, 100, 50, 255};
 inline constexpr SDL_Color kPartLeft{255, 0, 0, 255};
 inline constexpr SDL_Color kPartRight{0, 0, 255, 255};
+inline constexpr SDL_Color kBackTop{0, 160, 0, 255};
+inline constexpr SDL_Color kBackBottom{0, 0, 160, 255};
 
 class TempFolder {
  public:
@@ -98,9 +100,11 @@ inline void write_wav(const std::string& path) {
 
 // Writes the folder's files and its table. Sprites: spr_block (40x20, origin 5,15; frame 0
 // the block colour, frame 1 white), spr_opaque (spr_block's frame 0 without alpha), spr_part
-// (40x20, left half red, right half blue; a WebP), spr_digits (glyphs "1" and "2", 10x16: "1" fills only
-// its left 8 columns). Fonts: fnt_body (Noto Sans at 32 px) and fnt_digits (a sprite font). Sounds:
-// snd_tone (60 frames) and snd_gone, whose file is missing; snd_loop and snd_loop2 are music.
+// (40x20, left half red, right half blue; a WebP), spr_digits (glyphs "1" and "2", 10x16: "1"
+// fills only its left 8 columns), spr_backdrop (the layout's size, its upper half kBackTop, its
+// lower half kBackBottom, opaque as a background). Fonts: fnt_body (Noto Sans at 32 px) and
+// fnt_digits (a sprite font). Sounds: snd_tone (60 frames) and snd_gone, whose file is missing;
+// snd_loop and snd_loop2 are music.
 inline void make_fixture(const std::string& dir) {
   write_png(dir + "/spr_block.png", 80, 20,
             {{{0, 0, 40, 20}, kBlockColor}, {{40, 0, 40, 20}, {255, 255, 255, 255}}});
@@ -109,6 +113,8 @@ inline void make_fixture(const std::string& dir) {
              {{{0, 0, 20, 20}, kPartLeft}, {{20, 0, 20, 20}, kPartRight}});
   write_png(dir + "/spr_digits.png", 20, 16,
             {{{0, 0, 8, 16}, {255, 255, 255, 255}}, {{10, 0, 10, 16}, {255, 255, 255, 255}}});
+  write_png(dir + "/spr_backdrop.png", 720, 1280,
+            {{{0, 0, 720, 640}, kBackTop}, {{0, 640, 720, 640}, kBackBottom}}, true);
   std::filesystem::copy_file(kSystemFont, dir + "/body.ttf",
                              std::filesystem::copy_options::overwrite_existing);
   write_wav(dir + "/tone.wav");
@@ -159,7 +165,12 @@ inline void make_fixture(const std::string& dir) {
          {"file", "spr_digits.png"},
          {"frames", 2},
          {"width", 10},
-         {"height", 16}}}},
+         {"height", 16}},
+        {{"name", "spr_backdrop"},
+         {"file", "spr_backdrop.png"},
+         {"frames", 1},
+         {"width", 720},
+         {"height", 1280}}}},
       {"fonts",
        {body,
         {{"name", "fnt_digits"},

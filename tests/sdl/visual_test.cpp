@@ -426,6 +426,23 @@ TEST_F(VisualTest, ShapesCoverTheirInclusiveCorners) {
   }
 }
 
+// A filled round rectangle at corners between pixels (a tooltip bubble shifted by half a
+// text's width) is one solid fill: no column of the background where a corner meets the middle.
+TEST_F(VisualTest, ARoundRectangleBetweenPixelsHasNoSeam) {
+  for (double l : {100.0, 100.3, 100.5, 100.7}) {
+    for (double r : {300.0, 300.2, 300.5, 300.8}) {
+      auto s = frame([&](eng::Draw& d) {
+        d.set_color({0, 200, 0});
+        d.round_rect(l, 100.4, r, 160.6, 8, false);
+      });
+      ASSERT_TRUE(s);
+      for (int y : {110, 130, 150})
+        for (int x = static_cast<int>(std::ceil(l)) + 1; x < static_cast<int>(r); ++x)
+          EXPECT_TRUE(pixel(s.get(), x, y).lit()) << l << ".." << r << " at " << x << "," << y;
+    }
+  }
+}
+
 TEST_F(VisualTest, AScreenshotIsThePresentedFrameAsPng) {
   frame([&](eng::Draw& d) {
     d.sprite_ext(sprite("spr_block"), 0, 100, 100, 1, 1, 0, eng::kWhite, 1);

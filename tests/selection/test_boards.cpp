@@ -230,6 +230,17 @@ TEST(CategoryBoard, ProgressAndHintCountsAndTheCompletedTotal) {
   EXPECT_EQ(h.gs().levels, 12);
 }
 
+// A damaged file's negative count is none in a level or a run, and so on the boards.
+TEST(CategoryBoard, NegativeStoredHintCountsShowAsNone) {
+  Harness h;
+  h.write_save("game_save.ini", "Hints", "Hint1", -3);
+  h.write_save("game_save.ini", "Hints", "Hint2", -1);
+  h.start("rm_category");
+  h.step(25);
+  for (const char* s : {"Normal Hint: 0", "Special Hint: 0"}) EXPECT_TRUE(drew_exact(h, s)) << s;
+  EXPECT_FALSE(h.drew("-3"));
+}
+
 TEST(CategoryBoard, DamagedProgressCountsStayWithinTheirCategories) {
   Harness h;
   h.write_save("game_save.ini", "Levels", "sport", 2147483647);

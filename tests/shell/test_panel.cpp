@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/text.h"
 #include "shell/obj_ctrlPause.h"
 #include "shell/obj_panel.h"
 #include "shell/panel_buttons.h"
@@ -308,7 +309,7 @@ TEST(Panel, NoFrameShowsTheScreenHalfDimmedOrMissing) {
     ASSERT_NE(dim, opening.end());
     // The dimmed picture is the screen as it stood when the panel opened.
     EXPECT_NE(h.first<game::obj_ctrlPause>()->spr, stale);
-    const eng::SpriteId panel = h.backend().assets().sprite("spr_panel");
+    const eng::SpriteId panel = h.first<obj_panel>()->sprite_index;  // its frame fits its text
     for (auto it = dim + 1; it != opening.end(); ++it) {
       auto* s = std::get_if<eng::SpriteDraw>(&*it);
       EXPECT_TRUE(s && s->sprite == panel) << "drawn over the dimmed picture at call "
@@ -328,3 +329,83 @@ TEST(Panel, NoFrameShowsTheScreenHalfDimmedOrMissing) {
 
 }  // namespace
 
+
+namespace {
+
+struct Sized {
+  const char* text;
+  int type;
+  int picture;        // -1 for none
+  const char* frame;  // the panel sprite it takes
+};
+
+// Messages and questions take the smallest panel frame that holds them; the buttons stand
+// where they always do relative to that frame's edges; the help's text fills the large one.
+TEST(Panel, MessagesTakeTheSmallestFrameThatHoldsThem) {
+  const Sized cases[] = {
+      {"KOIN TIDAK CUKUP!", 1, -1, "spr_panel_tiny"},
+      {"KAMU MENDAPATKAN 1 BUAH ITEM!", 1, -1, "spr_panel_tiny"},
+      {"Satu#Dua#Tiga#Empat", 1, -1, "spr_panel_small"},
+      {"YAKIN INGIN KELUAR?", 2, -1, "spr_panel_small"},
+      {"YAKIN INGIN KEMBALI KE MENU PILIHAN? PROGRESS TUTORIAL TIDAK AKAN DISIMPAN DAN "
+       "DIULANG!",
+       2, -1, "spr_panel_small"},
+      {"Satu#Dua#Tiga#Empat#Lima", 2, -1, "spr_panel_medium"},
+      {"MODE CHALLENGE TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!", 1, 2,
+       "spr_panel_medium"},
+  };
+  for (const Sized& c : cases) {
+    Harness h;
+    h.start("rm_mode");
+    obj_panel* p = message_box(h.rt(), c.text, c.type, 0, 0, "", 0);
+    ASSERT_NE(p, nullptr);
+    if (c.picture >= 0) p->show_picture(c.picture);
+    h.step(10);
+    EXPECT_EQ(h.sprites(c.frame).size(), 1u) << c.text;
+    const double W = p->width(), H = p->height();
+    if (c.type == 1) {
+      auto* close = h.find("obj_cross");
+      ASSERT_NE(close, nullptr);
+      EXPECT_DOUBLE_EQ(close->x, p->x + W / 2 - 38);
+      EXPECT_DOUBLE_EQ(close->y, p->y - H / 2);
+    } else {
+      auto* yes = h.find("obj_checklist");
+      ASSERT_NE(yes, nullptr);
+      EXPECT_DOUBLE_EQ(yes->y, p->y + H / 2 - 54);
+      // The body ends above the buttons, grown to their full size.
+      const auto& a = h.rt().assets();
+      eng::FontId font = a.need_font("fnt_message");
+      const std::string shown = eng::scr_wrap(h.rt().measure(), font, c.text, W - 72);
+      EXPECT_LT(p->y - H / 2 + 46 + h.rt().measure().height(font, shown),
+                yes->y - a.sprite_info(yes->sprite_index).height / 2) << c.text;
+    }
+  }
+}
+
+TEST(Panel, HowToPlayFitsTheLargePanelUnderItsHeading) {
+  Harness h;
+  h.start("rm_menu");
+  h.step(20);
+  ASSERT_TRUE(h.tap("obj_help"));
+  h.step(10);
+  auto* p = h.first<obj_panel>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(p->detail().empty());
+  EXPECT_EQ(h.sprites("spr_panel").size(), 1u);
+  EXPECT_TRUE(h.drew("Cara Main?"));
+  const auto& a = h.rt().assets();
+  const auto& m = h.rt().measure();
+  eng::FontId fact = a.need_font("fnt_fact");
+  bool found = false;
+  for (const auto& call : h.backend().canvas().last_frame()) {
+    auto* t = std::get_if<eng::TextDraw>(&call);
+    if (!t || t->text.find("Tutorial") == std::string::npos) continue;
+    found = true;
+    EXPECT_GE(t->x, p->x - p->width() / 2 + 30);
+    EXPECT_LE(t->x + m.width(fact, t->text), p->x + p->width() / 2 - 30);
+    EXPECT_LE(t->y + m.height(fact, t->text), p->y + p->height() / 2 - 30);
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace

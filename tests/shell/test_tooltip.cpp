@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "shell/tooltip.h"
 #include "tests/support/harness.h"
 
@@ -36,6 +39,47 @@ TEST(Tooltip, BubbleNearTheRightEdgeShiftsLeftKeepingItsPointer) {
     if (x == 360) {
       EXPECT_EQ(t->x, 360);  // no shift where it fits
     }
+  }
+}
+
+// Wherever its button stands, at the sides or at the top of the screen, the whole bubble
+// stays on the screen with a margin and its pointer touches the button.
+TEST(Tooltip, TheBubbleStaysOnTheScreenWithItsPointerOnTheButton) {
+  struct Case {
+    double x, y;
+    bool below;  // no room above: the bubble hangs under the button
+  };
+  const Case cases[] = {{360, 600, false}, {690, 600, false}, {25, 600, false},
+                        {640, 70, true},   {360, 1200, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    Harness h;
+    h.start("rm_menu");
+    auto* b = h.rt().create<Probe>(c.x, c.y);
+    b->sprite_index = h.rt().assets().need_sprite("spr_info");
+    const auto& si = h.rt().assets().sprite_info(b->sprite_index);
+    h.backend().canvas().begin_frame();
+    game::draw_tooltip_bubble(h.rt().draw(), *b, "Putar Video untuk mendapatkan koin!");
+    h.backend().canvas().end_frame();
+    int boxes = 0, pointers = 0;
+    for (const auto& call : h.backend().canvas().last_frame()) {
+      auto* s = std::get_if<eng::ShapeDraw>(&call);
+      if (!s) continue;
+      if (s->shape == eng::Shape::RoundRect) {
+        ++boxes;
+        EXPECT_GE(std::min(s->x1, s->x2), 8);
+        EXPECT_LE(std::max(s->x1, s->x2), eng::kLayoutWidth - 8);
+        EXPECT_GE(std::min(s->y1, s->y2), 8);
+        EXPECT_EQ(std::min(s->y1, s->y2) > c.y, c.below);
+      }
+      if (s->shape == eng::Shape::Triangle) {
+        ++pointers;
+        EXPECT_EQ(s->x1, c.x);
+        EXPECT_EQ(s->y1, c.below ? c.y - si.yorigin + si.height : c.y - si.yorigin);
+      }
+    }
+    EXPECT_EQ(boxes, 2);  // filled, then outlined
+    EXPECT_EQ(pointers, 2);
   }
 }
 

@@ -315,3 +315,31 @@ TEST(SecondLesson, TheRightAnswerOpensTheChallengeModeWithItsNoticeOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the player tries a key, the tooltip stands clear of the pictures of the question.
+TEST(FirstLesson, TheKeyStepsTooltipLeavesThePicturesInSight) {
+  Harness h;
+  h.start("rm_t1_1");
+  for (int step : {7, 8}) {
+    go_to_step(h, step);
+    ASSERT_TRUE(settle(h));
+    if (step == 7) tap_key(h, "2");
+    const auto& a = h.rt().assets();
+    const auto& tip = a.sprite_info(a.need_sprite("spr_tooltip_box"));
+    const auto* g = guide(h);
+    const double bottom = g->box.box_y + tip.height * g->box.scale / 2;
+    const auto* qb = h.first<game::obj_questBox>();
+    ASSERT_NE(qb, nullptr);
+    ASSERT_NE(qb->spr, eng::kNone);
+    const double pictures_top = qb->y - a.sprite_info(qb->spr).height / 2.0;
+    // The cards stand inside the strip by a fortieth of their side.
+    EXPECT_LE(bottom, pictures_top + 0.025 * a.sprite_info(qb->spr).height) << "step " << step;
+    // Only the box's clear margin may reach past the screen's top.
+    EXPECT_GE(g->box.box_y + (tip.bbox.top - tip.height / 2.0) * g->box.scale, 0)
+        << "step " << step;
+  }
+}
+
+}  // namespace

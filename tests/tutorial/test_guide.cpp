@@ -132,7 +132,8 @@ TEST(Guide, ThePromptBlinks) {
 }
 
 // The dim covers the whole screen but the back button and the step's spotlight, which are left
-// exactly as bright as undimmed; nothing is dimmed twice.
+// exactly as bright as undimmed, each with a soft edge of its own shape around it (round for
+// the round back button); nothing is dimmed twice.
 TEST(Guide, TheSpotlightExactlyUndoesTheDim) {
   Harness h;
   h.start("rm_t2_1");
@@ -143,16 +144,44 @@ TEST(Guide, TheSpotlightExactlyUndoesTheDim) {
   const auto& clock = a.sprite_info(a.need_sprite("spr_timerBox"));
   const eng::Rect spot{10, 10, 10.0 + clock.width, 10.0 + clock.height};
   const eng::Rect back = game::object_rect(*h.find("obj_backtomenu"));
+  auto feathered = [](const eng::Rect& r) {
+    const double f = game::kSpotFeather;
+    return eng::Rect{std::max(0.0, std::round(r.left) - f), std::max(0.0, std::round(r.top) - f),
+                     std::min(720.0, std::round(r.right) + f),
+                     std::min(1280.0, std::round(r.bottom) + f)};
+  };
   const auto dims = dim_rects(h);
   ASSERT_FALSE(dims.empty());
   double total = 0;
   for (std::size_t i = 0; i < dims.size(); ++i) {
-    EXPECT_EQ(overlap(dims[i], spot), 0);
-    EXPECT_EQ(overlap(dims[i], back), 0);
+    EXPECT_EQ(overlap(dims[i], feathered(spot)), 0);
+    EXPECT_EQ(overlap(dims[i], feathered(back)), 0);
     for (std::size_t j = i + 1; j < dims.size(); ++j) EXPECT_EQ(overlap(dims[i], dims[j]), 0);
     total += area(dims[i]);
   }
-  EXPECT_DOUBLE_EQ(total, eng::kLayoutWidth * eng::kLayoutHeight - area(spot) - area(back));
+  EXPECT_DOUBLE_EQ(total, eng::kLayoutWidth * eng::kLayoutHeight - area(feathered(spot)) -
+                              area(feathered(back)));
+  // The soft edges: rings outside each lit part, none reaching into it, fading in outward.
+  int rings_round = 0, rings = 0;
+  double last_alpha = 0;
+  for (const auto& call : h.backend().canvas().last_frame()) {
+    auto* s = std::get_if<eng::ShapeDraw>(&call);
+    if (!s || s->shape != eng::Shape::RoundRect || s->color != eng::kBlack) continue;
+    ++rings;
+    const eng::Rect r{s->x1, s->y1, s->x2 + 1, s->y2 + 1};
+    for (const eng::Rect& lit : {spot, back})
+      if (overlap(r, lit) > 0) {
+        EXPECT_LE(r.left, lit.left);
+        EXPECT_GE(r.right, lit.right);
+      }
+    if (std::fabs(s->radius - (r.right - r.left) / 2) < 1) ++rings_round;
+    EXPECT_LE(s->alpha, game::kDimAlpha);
+    if (s->alpha < last_alpha) last_alpha = 0;  // the next spot's rings
+    EXPECT_GE(s->alpha, last_alpha);
+    last_alpha = s->alpha;
+  }
+  EXPECT_EQ(rings, game::kSpotFeather);           // two pixels each, for both parts
+  EXPECT_EQ(rings_round, game::kSpotFeather / 2);  // the back button's
 }
 
 TEST(Spotlight, SubtractsHolesIntoDisjointRectangles) {

@@ -22,7 +22,7 @@ void expect_texts_fit(Harness& h, const game::LessonGuide& g) {
   const auto& a = h.rt().assets();
   const auto& box = a.sprite_info(a.need_sprite("spr_tooltip_box"));
   const eng::FontId font = a.need_font("fnt_tutorial");
-  const eng::FontId prompt_font = a.need_font("fnt_small");
+  const eng::FontId prompt_font = a.need_font("fnt_prompt");
   const auto& m = h.rt().measure();
   const std::string prompt = game::LessonGuide::prompt_text();
   for (int n = 1; n <= g.step_count(); ++n) {

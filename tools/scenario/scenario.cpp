@@ -207,6 +207,14 @@ class Runner {
       d_.step();
       return {};
     }
+    if (cmd == "press" && a.size() >= 2 && a[1].rfind("obj_", 0) == 0) {
+      // Held on an object, so what shows while a finger is down (a tooltip) can be shot.
+      if (!need(1, 2)) return usage("press obj_NAME [K]");
+      if (!point(a, &x, &y)) return where_;
+      d_.input().touch_down(0, x, y);
+      d_.step();
+      return {};
+    }
     if (cmd == "press" || cmd == "move") {
       if (!need(2, 3) || !to_double(a[1], &x) || !to_double(a[2], &y) ||
           (a.size() == 4 && !finger(a[3], &f)))
