@@ -1,8 +1,6 @@
 // Kuis Gambar: picks the backend and parses the few command-line options.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,29 +18,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 int run_script(const app::Options& o) {
-  std::ifstream in(o.script);
-  std::error_code ec;
-  if (!in || fs::is_directory(o.script, ec)) {  // a folder opens, then reads as nothing
-    std::fprintf(stderr, "kuis-gambar: cannot read script %s\n", o.script.c_str());
-    return 2;
-  }
-  // Read in bounded pieces: an endless device or a huge file is refused, not swallowed.
-  std::string text;
-  std::vector<char> piece(1 << 16);
-  while (in && text.size() <= scenario::kMaxScriptBytes) {
-    in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-    text.append(piece.data(), static_cast<std::size_t>(in.gcount()));
-  }
-  if (text.size() > scenario::kMaxScriptBytes) {
-    std::fprintf(stderr, "kuis-gambar: script %s is larger than %zu MB; not a script\n",
-                 o.script.c_str(), scenario::kMaxScriptBytes >> 20);
+  std::string text, error;
+  if (!scenario::read_script(o.script, &text, &error)) {
+    std::fprintf(stderr, "kuis-gambar: %s\n", error.c_str());
     return 2;
   }
   std::vector<scenario::Line> lines;
-  std::string error;
   if (!scenario::parse(text, &lines, &error)) {
     std::fprintf(stderr, "%s: %s\n", o.script.c_str(), error.c_str());
     return 1;

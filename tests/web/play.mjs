@@ -8,7 +8,10 @@
 //
 // Scripts use the scenario commands that make sense on a real page; the README lists them and
 // the few of the page's own (reload, sleep, viewport, browser-flag, before-page, network,
-// expect page|note|pixel|audio|tab|video). The mouse taps; touch is a finger.
+// expect page|note|pixel|audio|tab|video). The mouse taps; touch is a finger. The game's own
+// reader (scenario-json of the native build, --reader) splits the script and gives the
+// commands' forms, so a line means here what it means to the game.
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -22,42 +25,43 @@ const kKeys = { 8: ['Escape', 'Escape', 27], 46: ['Delete', 'Delete', 46] };
 
 function args() {
   const a = process.argv.slice(2);
-  const o = { site: 'build/web/site', shots: null, script: null, firstFrame: false, slowLine: false };
+  const o = { site: 'build/web/site', shots: null, script: null, firstFrame: false, slowLine: false,
+              reader: 'build/release/scenario-json' };
   for (let i = 0; i < a.length; ++i) {
     if (a[i] === '--site') o.site = a[++i];
     else if (a[i] === '--shots') o.shots = a[++i];
     else if (a[i] === '--script') o.script = a[++i];
     else if (a[i] === '--first-frame') o.firstFrame = true;
     else if (a[i] === '--slow-line') o.slowLine = true;
+    else if (a[i] === '--reader') o.reader = a[++i];
     else throw new Error('unknown option ' + a[i]);
   }
   return o;
 }
 
-// Splits a line as the game's scenario tool does: spaces, double quotes group, # comments.
-function split(line) {
-  const words = [];
-  let word = '', quoted = false, have = false;
-  for (const c of line) {
-    if (quoted) {
-      if (c === '"') quoted = false;
-      else word += c;
-    } else if (c === '"') {
-      quoted = have = true;
-    } else if (c === '#' && !have && word === '') {
-      break;
-    } else if (c === ' ' || c === '\t' || c === '\r') {
-      if (have) words.push(word);
-      word = '';
-      have = false;
-    } else {
-      word += c;
-      have = true;
-    }
+// The script's lines as the game reads them, and the forms of the game's commands by name.
+function readScript(reader, script) {
+  if (!fs.existsSync(reader)) throw new Error(`no ${reader}: cmake --build --preset release --target scenario-json`);
+  let out;
+  try {
+    out = JSON.parse(execFileSync(reader, script ? [script] : [], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }));
+  } catch (e) {
+    throw new Error((e.stderr || e.message).trim());
   }
-  if (quoted) throw new Error('unterminated quote');
-  if (have) words.push(word);
-  return words;
+  return { lines: out.lines.map(({ number, text, args }) => ({ number, text, a: args })),
+           forms: new Map(out.commands.map((c) => [c.name, c])) };
+}
+
+// The page plays touch on an object too.
+const kPageForms = { touch: { usage: 'touch X1 Y1 [X2 Y2 ...] | touch obj_NAME [K]', min: 1 } };
+
+// A game command's form, once its words fit it; nothing for the page's own commands.
+function formOf(forms, a) {
+  const name = a[0] === 'expect' && forms.has(`expect ${a[1]}`) ? `expect ${a[1]}` : a[0];
+  const form = forms.has(name) ? { ...forms.get(name), ...kPageForms[name] } : null;
+  const n = a.length - name.split(' ').length;
+  if (form && (n < form.min || (form.max !== null && n > form.max))) throw new Error('usage: ' + form.usage);
+  return form;
 }
 
 // An 8-bit, non-interlaced PNG (as Chromium writes them) to RGBA rows.
@@ -166,7 +170,7 @@ class Page {
              y: r.y + Math.floor((r.h - h) / 2) + y * h / kLayoutH };
   }
 
-  async point(a) {
+  async point(a, form) {
     if (a[1].startsWith('obj_')) {
       const k = a.length > 2 ? Number(a[2]) : 1;
       const at = await this.b.eval(
@@ -178,7 +182,7 @@ class Page {
       const [x, y] = at.split(' ').map(Number);
       return this.toPage(x, y);
     }
-    if (a.length !== 3) throw new Error('usage: tap X Y | tap obj_NAME [K]');
+    if (a.length !== 3) throw new Error('usage: ' + form.usage);
     return this.toPage(Number(a[1]), Number(a[2]));
   }
 
@@ -209,11 +213,6 @@ class Page {
 
   texts() { return this.b.eval(`Module.ccall('kg_texts', 'string', [], [])`); }
 
-  readSave(file) {
-    return this.b.eval(`(() => { try { return FS.readFile('/save/' + ${JSON.stringify(file)},
-      {encoding: 'utf8'}); } catch (e) { return null; } })()`);
-  }
-
   async savesStored() {
     const deadline = Date.now() + 10000;
     while (await this.b.eval('Module.savesPending()')) {
@@ -223,42 +222,7 @@ class Page {
   }
 }
 
-// The value of SECTION KEY in an INI text, or undefined.
-function iniValue(text, section, key) {
-  let inside = false;
-  for (const raw of (text ?? '').split('\n')) {
-    const line = raw.trim();
-    if (line.startsWith('[')) inside = line === `[${section}]`;
-    else if (inside && line.includes('=')) {
-      const eq = line.indexOf('=');
-      if (line.slice(0, eq).trim() === key) return line.slice(eq + 1).trim().replace(/^"|"$/g, '');
-    }
-  }
-  return undefined;
-}
-
-// INI text with SECTION KEY set, other lines kept.
-function iniSet(text, section, key, value) {
-  const lines = (text ?? '').split('\n').filter((l, i, all) => l !== '' || i < all.length - 1);
-  let start = lines.findIndex((l) => l.trim() === `[${section}]`);
-  if (start < 0) {
-    lines.push(`[${section}]`, `${key}="${value}"`);
-    return lines.join('\n') + '\n';
-  }
-  let end = start + 1;
-  while (end < lines.length && !lines[end].trim().startsWith('[')) ++end;
-  for (let i = start + 1; i < end; ++i) {
-    const eq = lines[i].indexOf('=');
-    if (eq > 0 && lines[i].slice(0, eq).trim() === key) {
-      lines[i] = `${key}="${value}"`;
-      return lines.join('\n') + '\n';
-    }
-  }
-  lines.splice(end, 0, `${key}="${value}"`);
-  return lines.join('\n') + '\n';
-}
-
-async function run(first, lines, shotsDir) {
+async function run(first, lines, forms, shotsDir) {
   const saves = [];
   const tabs = [first];
   let page = first;  // the tab the commands act on
@@ -269,20 +233,22 @@ async function run(first, lines, shotsDir) {
     if (saves.length === 0) return;
     // Written into the page's storage as a player's earlier play would have left them.
     for (const [file, section, key, value] of saves) {
-      const text = await page.readSave(file);
-      await page.b.eval(`FS.writeFile('/save/' + ${JSON.stringify(file)}, ${JSON.stringify(iniSet(text, section, key, value))})`);
+      const why = await page.probe('kg_set_save', 'string', [file, section, key, value]);
+      if (why) throw new Error(why);
     }
-    await page.b.eval(`new Promise((ok, no) => FS.syncfs(false, (e) => e ? no(e) : ok()))`);
+    await page.savesStored();
     await page.load();
   };
 
   for (const { number, text, a } of lines) {
     const cmd = a[0];
     try {
+      const form = formOf(forms, a);
+      if (form?.when === 'setup' && page.started) throw new Error(`${cmd} goes before the other commands`);
       if (cmd === 'set-save') {
-        if (page.started) throw new Error('set-save goes before the other commands');
-        if (a.length !== 5) throw new Error('usage: set-save FILE SECTION KEY VALUE');
-        saves.push(a.slice(1));
+        const value = Number(a[4]);
+        if (a[4] === '' || !Number.isFinite(value)) throw new Error('usage: ' + form.usage);
+        saves.push([...a.slice(1, 4), value]);
         continue;
       }
       if (cmd === 'browser-flag') {
@@ -295,7 +261,7 @@ async function run(first, lines, shotsDir) {
         await page.b.send('Page.addScriptToEvaluateOnNewDocument', { source: a[1] });
         continue;
       }
-      if (cmd === 'hold') {
+      if (cmd === 'hold-back') {
         // The server keeps this file back (a download stalled on the way) until `let-go`.
         page.server.held.add(a[1]);
         continue;
@@ -350,13 +316,13 @@ async function run(first, lines, shotsDir) {
       if (cmd === 'wait') {
         await page.waitFrames(Number(a[1]));
       } else if (cmd === 'tap') {
-        const p = await page.point(a);
+        const p = await page.point(a, form);
         await page.mouse('mousePressed', p);
         await page.waitFrames(1);
         await page.mouse('mouseReleased', p);
         await page.waitFrames(1);
       } else if (cmd === 'double-tap') {
-        const p = await page.point(a);
+        const p = await page.point(a, form);
         for (const clickCount of [1, 2]) {
           await page.mouse('mousePressed', p, clickCount);
           await page.waitFrames(1);
@@ -365,20 +331,20 @@ async function run(first, lines, shotsDir) {
         }
       } else if (cmd === 'touch') {
         let points = [];
-        if (a[1]?.startsWith('obj_')) points = [await page.point(a)];
-        else if (a.length >= 3 && a.length % 2 === 1 && a.length <= 11)
+        if (a[1]?.startsWith('obj_')) points = [await page.point(a, form)];
+        else if (a.length % 2 === 1)
           for (let i = 1; i < a.length; i += 2) points.push(await page.toPage(Number(a[i]), Number(a[i + 1])));
-        else throw new Error('usage: touch X1 Y1 [X2 Y2 ...] | touch obj_NAME [K]');
+        else throw new Error('usage: ' + form.usage);
         await page.touch('touchStart', points);
         await page.waitFrames(1);
         await page.touch('touchEnd', []);
         await page.waitFrames(1);
       } else if (cmd === 'press') {
-        page.held = await page.point(a);
+        page.held = await page.point(a, form);
         await page.mouse('mousePressed', page.held);
         await page.waitFrames(1);
       } else if (cmd === 'move') {
-        page.held = await page.point(a);
+        page.held = await page.point(a, form);
         await page.mouse('mouseMoved', page.held);
         await page.waitFrames(1);
       } else if (cmd === 'release') {
@@ -450,7 +416,7 @@ async function run(first, lines, shotsDir) {
           fs.writeFileSync(path.join(shotsDir, path.basename(a[1])), png);
         }
       } else if (cmd === 'expect') {
-        await expect(page, a);
+        await expect(page, a, form);
       } else {
         throw new Error(`'${cmd}' is not played on the web page`);
       }
@@ -460,7 +426,7 @@ async function run(first, lines, shotsDir) {
   }
 }
 
-async function expect(page, a) {
+async function expect(page, a, form) {
   const what = a[1];
   if (what === 'room') {
     const room = await page.b.eval(`Module.ccall('kg_screen', 'string', [], [])`);
@@ -543,10 +509,11 @@ async function expect(page, a) {
     const n = await page.b.eval(`Module.ccall('kg_object_count', 'number', ['string'], [${JSON.stringify(a[2])}])`);
     if (a.length > 3 ? n !== Number(a[3]) : n === 0) throw new Error('found ' + n);
   } else if (what === 'save') {
+    const want = Number(a[5]);
+    if (a[5] === '' || !Number.isFinite(want)) throw new Error(`usage: ${form.usage} (a number)`);
     await page.savesStored();
-    const got = iniValue(await page.readSave(a[2]), a[3], a[4]);
-    if (got === undefined) throw new Error(`no key [${a[3]}] ${a[4]} in ${a[2]}`);
-    if (Math.abs(Number(got) - Number(a[5])) > 1e-9) throw new Error('found ' + got);
+    const why = await page.probe('kg_check_save', 'string', [a[2], a[3], a[4], want]);
+    if (why) throw new Error(why);
   } else if (what === 'pixel') {
     if (!page.shot) throw new Error('no shot taken yet');
     const p = await page.toPage(Number(a[2]), Number(a[3]));
@@ -623,8 +590,7 @@ async function slowLine(page) {
 async function main() {
   const o = args();
   if (!fs.existsSync(path.join(o.site, 'index.html'))) throw new Error(`no built site in ${o.site}`);
-  const lines = o.script ? fs.readFileSync(o.script, 'utf8').split('\n')
-    .map((text, i) => ({ number: i + 1, text, a: split(text) })).filter((l) => l.a.length) : [];
+  const { lines, forms } = readScript(o.reader, o.script);
   // A script that serves a new build mid-way gets a copy of the site to change.
   let site = o.site;
   if (lines.some((l) => l.a[0] === 'new-build')) {
@@ -648,7 +614,7 @@ async function main() {
       return 0;
     }
     try {
-      await run(page, lines, o.shots);
+      await run(page, lines, forms, o.shots);
     } catch (e) {
       console.error(`${o.script}: ${e.message}`);
       if (browser.console.length) console.error('page console:\n  ' + browser.console.slice(-20).join('\n  '));

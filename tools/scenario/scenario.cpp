@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "challenge/levels.h"
 #include "challenge/obj_key.h"
+#include "invariants/invariants.h"
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
-#include "invariants/invariants.h"
 
 namespace scenario {
 
@@ -44,6 +45,27 @@ std::optional<std::vector<std::string>> split(const std::string& line, std::stri
   }
   if (have) words.push_back(word);
   return words;
+}
+
+bool read_script(const std::string& path, std::string* text, std::string* error) {
+  std::ifstream in(path);
+  std::error_code ec;
+  if (!in || std::filesystem::is_directory(path, ec)) {  // a folder opens, then reads as nothing
+    *error = "cannot read script " + path;
+    return false;
+  }
+  text->clear();
+  std::vector<char> piece(1 << 16);
+  while (in && text->size() <= kMaxScriptBytes) {
+    in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    text->append(piece.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  if (text->size() > kMaxScriptBytes) {
+    *error = "script " + path + " is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+             " MB; not a script";
+    return false;
+  }
+  return true;
 }
 
 bool takes_shots(const std::vector<Line>& lines) {
@@ -81,7 +103,8 @@ bool parse(const std::string& script, std::vector<Line>* lines, std::string* err
     std::string why;
     auto words = split(text, &why);
     if (!words) {
-      if (error) *error = "line " + std::to_string(number) + ": " + quoted_line(text) + "\n  " + why;
+      if (error)
+        *error = "line " + std::to_string(number) + ": " + quoted_line(text) + "\n  " + why;
       return false;
     }
     if (words->empty()) continue;
@@ -96,7 +119,6 @@ constexpr std::pair<std::string_view, eng::FakeVideo> kVideoWords[] = {
     {"none", eng::FakeVideo::None},
     {"skip", eng::FakeVideo::Skip},
     {"card", eng::FakeVideo::Card}};
-constexpr const char* kAdsUsage = "usage: ads ready|none|skip|card";
 }  // namespace
 
 std::optional<eng::FakeVideo> fake_video(std::string_view word) {
@@ -143,9 +165,18 @@ bool to_double(const std::string& s, double* out) {
   }
 }
 
-bool is_setup(const std::string& cmd) {
-  return cmd == "set-save" || cmd == "day" || cmd == "online" || cmd == "ads" || cmd == "seed" ||
-         cmd == "check-invariants";
+// One line's words and the form of the command they call, for the usage it prints.
+struct Call {
+  const std::vector<std::string>& a;
+  const CommandForm& form;
+  std::string usage() const { return "usage: " + std::string(form.usage); }
+};
+
+// Whether the words after the name (after "expect WHAT" for an expectation) fit the form.
+bool count_fits(const CommandForm& form, std::size_t words) {
+  const int name_words = form.name.find(' ') == std::string_view::npos ? 1 : 2;
+  const auto given = static_cast<int>(words) - name_words;
+  return given >= form.min_args && (form.max_args == kAnyCount || given <= form.max_args);
 }
 
 }  // namespace
@@ -155,137 +186,83 @@ class Runner {
  public:
   Runner(Driver& d, std::string save_dir) : d_(d), save_dir_(std::move(save_dir)) {}
 
-  std::string exec(const Line& line) {
-    const auto& a = line.args;
-    const std::string& cmd = a[0];
-    auto need = [&](std::size_t lo, std::size_t hi) {
-      return a.size() - 1 >= lo && a.size() - 1 <= hi;
-    };
-    int i1 = 0, f = 0;
-    double x = 0, y = 0;
-    if (cmd == "start") {
-      if (!need(1, 1)) return usage("start ROOM");
-      int s = d_.runtime().screen_index(a[1]);
-      if (s < 0) return "no screen named " + a[1];
-      d_.start(s);
-      d_.step();
-      return {};
-    }
-    if (cmd == "quit") {
-      if (!need(0, 0)) return usage("quit");
-      if (d_.runtime().ended()) return "the game has already ended";
-      d_.runtime().end_game();  // as closing the window does: the end handlers run
-      d_.step();
-      return {};
-    }
-    if (cmd == "wait") {
-      if (!need(1, 1) || !to_int(a[1], &i1) || i1 < 0) return usage("wait N");
-      for (int i = 0; i < i1; ++i) d_.step();
-      return {};
-    }
-    if (cmd == "tap" || cmd == "double-tap") {
-      if (!need(1, 2)) return usage(cmd + " X Y | tap obj_NAME [K]");
-      if (!point(a, &x, &y)) return where_;
-      tap(x, y, false);
-      if (cmd == "double-tap") tap(x, y, true);
-      return {};
-    }
-    if (cmd == "touch") {
-      // Several fingers down in one frame, all up the next.
-      const std::size_t fingers = (a.size() - 1) / 2;
-      if (a.size() < 3 || (a.size() - 1) % 2 != 0 || fingers > eng::kTouchPoints)
-        return usage("touch X1 Y1 [X2 Y2 ...] (up to 5 fingers)");
-      std::vector<std::pair<double, double>> at(fingers);
-      for (std::size_t k = 0; k < fingers; ++k)
-        if (!to_double(a[1 + 2 * k], &at[k].first) || !to_double(a[2 + 2 * k], &at[k].second))
-          return usage("touch X1 Y1 [X2 Y2 ...] (up to 5 fingers)");
-      for (std::size_t k = 0; k < fingers; ++k)
-        d_.input().touch_down(static_cast<int>(k), at[k].first, at[k].second);
-      d_.step();
-      for (std::size_t k = 0; k < fingers; ++k)
-        d_.input().touch_up(static_cast<int>(k), at[k].first, at[k].second);
-      d_.step();
-      return {};
-    }
-    if (cmd == "press" && a.size() >= 2 && a[1].rfind("obj_", 0) == 0) {
-      // Held on an object, so what shows while a finger is down (a tooltip) can be shot.
-      if (!need(1, 2)) return usage("press obj_NAME [K]");
-      if (!point(a, &x, &y)) return where_;
-      d_.input().touch_down(0, x, y);
-      d_.step();
-      return {};
-    }
-    if (cmd == "press" || cmd == "move") {
-      if (!need(2, 3) || !to_double(a[1], &x) || !to_double(a[2], &y) ||
-          (a.size() == 4 && !finger(a[3], &f)))
-        return usage(cmd + " X Y [F]");
-      if (cmd == "press")
-        d_.input().touch_down(f, x, y);
-      else
-        d_.input().touch_move(f, x, y);
-      d_.step();
-      return {};
-    }
-    if (cmd == "release") {
-      if (!need(0, 1) || (a.size() == 2 && !finger(a[1], &f))) return usage("release [F]");
-      const auto& t = d_.input().state().touch[f];
-      d_.input().touch_up(f, t.x, t.y);
-      d_.step();
-      return {};
-    }
-    if (cmd == "key" || cmd == "hold" || cmd == "unhold") {
-      if (!need(1, 1) || !to_int(a[1], &i1) || i1 < 0 || i1 >= eng::kKeyCount)
-        return usage(cmd + " CODE");
-      if (cmd != "unhold") d_.input().key_down(i1);
-      if (cmd == "hold") {
-        d_.step();
-        return {};
-      }
-      if (cmd == "key") d_.step();
-      d_.input().key_up(i1);
-      d_.step();
-      return {};
-    }
-    if (cmd == "type") {
-      if (!need(1, 1)) return usage("type TEXT");
-      for (char c : a[1]) {
-        int code = (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
-        if (!((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))) continue;
-        d_.input().key_down(code);
-        d_.step();
-        d_.input().key_up(code);
-        d_.step();
-      }
-      return {};
-    }
-    if (cmd == "tap-answer") {
-      if (!need(0, 0)) return usage("tap-answer");
-      return tap_answer();
-    }
-    if (cmd == "frame") {
-      if (std::string why = frame(a); !why.empty()) return why;
-      d_.step();
-      return {};
-    }
-    if (cmd == "shot") {
-      if (!need(1, 1)) return usage("shot FILE.png");
-      std::string err;
-      std::error_code ec;
-      auto folder = std::filesystem::path(a[1]).parent_path();
-      if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-      if (!d_.screenshot(a[1], &err)) return "could not write " + a[1] + ": " + err;
-      return {};
-    }
-    if (cmd == "expect") return expect(a);
-    return "unknown command '" + cmd + "'";
+  std::string exec(const Line& line);
+
+  std::string start(const Call& c) {
+    int s = d_.runtime().screen_index(c.a[1]);
+    if (s < 0) return "no screen named " + c.a[1];
+    d_.start(s);
+    d_.step();
+    return {};
   }
 
- private:
-  static std::string usage(const std::string& form) { return "usage: " + form; }
+  std::string wait(const Call& c) {
+    int n = 0;
+    if (!to_int(c.a[1], &n) || n < 0) return c.usage();
+    for (int i = 0; i < n; ++i) d_.step();
+    return {};
+  }
+
+  std::string tap(const Call& c) { return tap_point(c, false); }
+  std::string double_tap(const Call& c) { return tap_point(c, true); }
+
+  // Several fingers down in one frame, all up the next.
+  std::string touch(const Call& c) {
+    const auto& a = c.a;
+    if ((a.size() - 1) % 2 != 0) return c.usage();
+    std::vector<std::pair<double, double>> at((a.size() - 1) / 2);
+    for (std::size_t k = 0; k < at.size(); ++k)
+      if (!to_double(a[1 + 2 * k], &at[k].first) || !to_double(a[2 + 2 * k], &at[k].second))
+        return c.usage();
+    for (std::size_t k = 0; k < at.size(); ++k)
+      d_.input().touch_down(static_cast<int>(k), at[k].first, at[k].second);
+    d_.step();
+    for (std::size_t k = 0; k < at.size(); ++k)
+      d_.input().touch_up(static_cast<int>(k), at[k].first, at[k].second);
+    d_.step();
+    return {};
+  }
+
+  std::string press(const Call& c) {
+    if (c.a[1].rfind("obj_", 0) != 0) return finger_at(c, true);
+    // Held on an object, so what shows while a finger is down (a tooltip) can be shot.
+    double x = 0, y = 0;
+    if (c.a.size() > 3) return c.usage();
+    if (std::string why = point(c, &x, &y); !why.empty()) return why;
+    d_.input().touch_down(0, x, y);
+    d_.step();
+    return {};
+  }
+  std::string move(const Call& c) { return finger_at(c, false); }
+
+  std::string release(const Call& c) {
+    int f = 0;
+    if (c.a.size() == 2 && !finger(c.a[1], &f)) return c.usage();
+    const auto& t = d_.input().state().touch[f];
+    d_.input().touch_up(f, t.x, t.y);
+    d_.step();
+    return {};
+  }
+
+  std::string key(const Call& c) { return key_frames(c, true, true); }
+  std::string hold(const Call& c) { return key_frames(c, true, false); }
+  std::string unhold(const Call& c) { return key_frames(c, false, true); }
+
+  std::string type(const Call& c) {
+    for (char ch : c.a[1]) {
+      int code = (ch >= 'a' && ch <= 'z') ? ch - 'a' + 'A' : ch;
+      if (!((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))) continue;
+      d_.input().key_down(code);
+      d_.step();
+      d_.input().key_up(code);
+      d_.step();
+    }
+    return {};
+  }
 
   // The answer of the level on screen, as the level table holds it, tapped key by key on the
   // on-screen keyboard; the given characters fill themselves in.
-  std::string tap_answer() {
+  std::string tap_answer(const Call&) {
     eng::Runtime& rt = d_.runtime();
     const game::LevelRecord* level = game::level_of_screen(rt.screen());
     if (!level) return "no level on screen " + rt.screen_name();
@@ -298,7 +275,7 @@ class Runner {
         for (int c = 0; c < static_cast<int>(keys->key_char[r].size()) && !found; ++c)
           if (keys->key_char[r][c] == std::string(1, ch)) {
             const eng::Rect k = keys->key_rect(r, c);
-            tap((k.left + k.right) / 2, (k.top + k.bottom) / 2, false);
+            tap_at((k.left + k.right) / 2, (k.top + k.bottom) / 2, false);
             found = true;
           }
       if (!found) return std::string("the keyboard has no key ") + ch;
@@ -308,9 +285,8 @@ class Runner {
 
   // The events of one frame: "down F X Y", "move F X Y", "up F", "key CODE", "keyup CODE",
   // "double" (a double tap), in any number and order. Recorded sessions replay with it.
-  std::string frame(const std::vector<std::string>& a) {
-    const std::string form =
-        "usage: frame [down F X Y | move F X Y | up F | key CODE | keyup CODE | double]...";
+  std::string frame(const Call& c) {
+    const auto& a = c.a;
     int f = 0, code = 0;
     double x = 0, y = 0;
     for (std::size_t k = 1; k < a.size();) {
@@ -327,8 +303,7 @@ class Runner {
         const auto& t = d_.input().state().touch[f];
         d_.input().touch_up(f, t.x, t.y);
         k += 2;
-      } else if ((ev == "key" || ev == "keyup") && left >= 1 && to_int(a[k + 1], &code) &&
-                 code >= 0 && code < eng::kKeyCount) {
+      } else if ((ev == "key" || ev == "keyup") && left >= 1 && key_code(a[k + 1], &code)) {
         if (ev == "key")
           d_.input().key_down(code);
         else
@@ -338,43 +313,155 @@ class Runner {
         d_.input().secondary();
         k += 1;
       } else {
-        return form;
+        return c.usage();
       }
+    }
+    d_.step();
+    return {};
+  }
+
+  std::string shot(const Call& c) {
+    const std::string& file = c.a[1];
+    std::string err;
+    std::error_code ec;
+    auto folder = std::filesystem::path(file).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (!d_.screenshot(file, &err)) return "could not write " + file + ": " + err;
+    return {};
+  }
+
+  std::string quit(const Call&) {
+    if (d_.runtime().ended()) return "the game has already ended";
+    d_.runtime().end_game();  // as closing the window does: the end handlers run
+    d_.step();
+    return {};
+  }
+
+  std::string expect(const Call& c);
+
+  std::string expect_room(const Call& c) {
+    eng::Runtime& rt = d_.runtime();
+    if (rt.screen_name() != c.a[2]) return "found room " + rt.screen_name();
+    return {};
+  }
+
+  std::string expect_text(const Call& c) { return drawn_text(c, true); }
+  std::string expect_no_text(const Call& c) { return drawn_text(c, false); }
+  std::string expect_sound(const Call& c) { return sound_playing(c, true); }
+  std::string expect_no_sound(const Call& c) { return sound_playing(c, false); }
+
+  std::string expect_save(const Call& c) {
+    const auto& a = c.a;
+    double want = 0;
+    if (!to_double(a[5], &want)) return c.usage() + " (a number)";
+    return check_save(save_dir_, a[2], a[3], a[4], want);
+  }
+
+  std::string expect_object(const Call& c) {
+    int want = -1;
+    if (!count_wanted(c.a, &want)) return c.usage();
+    int got = d_.runtime().count_named(c.a[2]);
+    if (want < 0 ? got == 0 : got != want) return "found " + std::to_string(got);
+    return {};
+  }
+
+  std::string expect_sprite(const Call& c) {
+    int want = -1;
+    if (!count_wanted(c.a, &want)) return c.usage();
+    eng::SpriteId id = d_.runtime().assets().sprite(c.a[2]);
+    if (id == eng::kNone) return "no sprite named " + c.a[2];
+    int got = static_cast<int>(d_.canvas().sprites(id).size());
+    if (want < 0 ? got == 0 : got != want) return "drawn " + std::to_string(got) + " times";
+    return {};
+  }
+
+  std::string expect_exit(const Call&) {
+    eng::Runtime& rt = d_.runtime();
+    if (!rt.ended()) return "the game is still running on " + rt.screen_name();
+    return {};
+  }
+
+ private:
+  static bool finger(const std::string& s, int* f) {
+    return to_int(s, f) && *f >= 0 && *f < eng::kTouchPoints;
+  }
+
+  static bool key_code(const std::string& s, int* code) {
+    return to_int(s, code) && *code >= 0 && *code < eng::kKeyCount;
+  }
+
+  // The optional COUNT of "expect object|sprite NAME [COUNT]"; -1 when not given.
+  static bool count_wanted(const std::vector<std::string>& a, int* want) {
+    return a.size() != 4 || (to_int(a[3], want) && *want >= 0);
+  }
+
+  // The key down for a frame, up for a frame, or down then up.
+  std::string key_frames(const Call& c, bool down, bool up) {
+    int code = 0;
+    if (!key_code(c.a[1], &code)) return c.usage();
+    if (down) {
+      d_.input().key_down(code);
+      d_.step();
+    }
+    if (up) {
+      d_.input().key_up(code);
+      d_.step();
     }
     return {};
   }
 
-  bool finger(const std::string& s, int* f) {
-    return to_int(s, f) && *f >= 0 && *f < eng::kTouchPoints;
+  std::string finger_at(const Call& c, bool down) {
+    const auto& a = c.a;
+    int f = 0;
+    double x = 0, y = 0;
+    if (a.size() < 3 || !to_double(a[1], &x) || !to_double(a[2], &y) ||
+        (a.size() == 4 && !finger(a[3], &f)))
+      return c.usage();
+    if (down)
+      d_.input().touch_down(f, x, y);
+    else
+      d_.input().touch_move(f, x, y);
+    d_.step();
+    return {};
   }
 
-  // A point given as "X Y" or as "obj_NAME [K]".
-  bool point(const std::vector<std::string>& a, double* x, double* y) {
+  // A point given as "X Y" or as "obj_NAME [K]"; an empty string when it is found.
+  std::string point(const Call& c, double* x, double* y) {
+    const auto& a = c.a;
     if (a[1].rfind("obj_", 0) == 0) {
       int k = 1;
-      if (a.size() == 3 && (!to_int(a[2], &k) || k < 1)) {
-        where_ = "usage: tap obj_NAME [K], K from 1";
-        return false;
-      }
-      if (!eng::object_centre(d_.runtime(), a[1], k - 1, x, y)) {
-        where_ = "found " + std::to_string(d_.runtime().count_named(a[1])) + " live " + a[1];
-        return false;
-      }
-      return true;
+      if (a.size() == 3 && (!to_int(a[2], &k) || k < 1)) return c.usage() + ", K from 1";
+      if (!eng::object_centre(d_.runtime(), a[1], k - 1, x, y))
+        return "found " + std::to_string(d_.runtime().count_named(a[1])) + " live " + a[1];
+    } else if (a.size() != 3 || !to_double(a[1], x) || !to_double(a[2], y)) {
+      return c.usage();
     }
-    if (a.size() != 3 || !to_double(a[1], x) || !to_double(a[2], y)) {
-      where_ = "usage: tap X Y | tap obj_NAME [K]";
-      return false;
-    }
-    return true;
+    return {};
   }
 
-  void tap(double x, double y, bool second) {
+  std::string tap_point(const Call& c, bool second) {
+    double x = 0, y = 0;
+    if (std::string why = point(c, &x, &y); !why.empty()) return why;
+    tap_at(x, y, false);
+    if (second) tap_at(x, y, true);
+    return {};
+  }
+
+  void tap_at(double x, double y, bool second) {
     d_.input().touch_down(0, x, y);
     if (second) d_.input().secondary();
     d_.step();
     d_.input().touch_up(0, x, y);
     d_.step();
+  }
+
+  std::string drawn_text(const Call& c, bool want) {
+    std::string needle = normalise(c.a[2]);
+    bool found = false;
+    for (const auto& t : d_.canvas().texts())
+      if (normalise(t.text).find(needle) != std::string::npos) found = true;
+    if (found != want) return "drawn: " + drawn_texts();
+    return {};
   }
 
   std::string drawn_texts() const {
@@ -386,75 +473,153 @@ class Runner {
     return all.empty() ? "no text" : all;
   }
 
-  std::string expect(const std::vector<std::string>& a) {
-    if (a.size() < 2) return usage("expect WHAT ...");
-    const std::string& what = a[1];
+  std::string sound_playing(const Call& c, bool want) {
     eng::Runtime& rt = d_.runtime();
-    if (what == "room") {
-      if (a.size() != 3) return usage("expect room rm_NAME");
-      if (rt.screen_name() != a[2]) return "found room " + rt.screen_name();
-      return {};
-    }
-    if (what == "text" || what == "no-text") {
-      if (a.size() != 3) return usage("expect " + what + " \"T\"");
-      std::string needle = normalise(a[2]);
-      bool found = false;
-      for (const auto& t : d_.canvas().texts())
-        if (normalise(t.text).find(needle) != std::string::npos) found = true;
-      if (found != (what == "text")) return "drawn: " + drawn_texts();
-      return {};
-    }
-    if (what == "sound" || what == "no-sound") {
-      if (a.size() != 3) return usage("expect " + what + " snd_NAME");
-      eng::SoundId id = rt.assets().sound(a[2]);
-      if (id == eng::kNone) return "no sound named " + a[2];
-      bool playing = rt.sound().is_playing(id);
-      if (playing != (what == "sound")) return a[2] + (playing ? " is playing" : " is not playing");
-      return {};
-    }
-    if (what == "save") {
-      if (a.size() != 6) return usage("expect save FILE SECTION KEY VALUE");
-      double want = 0;
-      if (!to_double(a[5], &want)) return usage("expect save FILE SECTION KEY VALUE (a number)");
-      store::IniFile file(store::save_path(save_dir_, a[2]));
-      if (!file.has(a[3], a[4])) return "no key [" + a[3] + "] " + a[4] + " in " + a[2];
-      double got = file.read(a[3], a[4], 0);
-      if (std::fabs(got - want) > 1e-9) {
-        std::ostringstream s;
-        s << "found " << got;
-        return s.str();
-      }
-      return {};
-    }
-    if (what == "object") {
-      int want = -1;
-      if (a.size() < 3 || a.size() > 4 || (a.size() == 4 && (!to_int(a[3], &want) || want < 0)))
-        return usage("expect object obj_NAME [COUNT]");
-      int got = rt.count_named(a[2]);
-      if (want < 0 ? got == 0 : got != want) return "found " + std::to_string(got);
-      return {};
-    }
-    if (what == "sprite") {
-      int want = -1;
-      if (a.size() < 3 || a.size() > 4 || (a.size() == 4 && (!to_int(a[3], &want) || want < 0)))
-        return usage("expect sprite spr_NAME [COUNT]");
-      eng::SpriteId id = rt.assets().sprite(a[2]);
-      if (id == eng::kNone) return "no sprite named " + a[2];
-      int got = static_cast<int>(d_.canvas().sprites(id).size());
-      if (want < 0 ? got == 0 : got != want) return "drawn " + std::to_string(got) + " times";
-      return {};
-    }
-    if (what == "exit") {
-      if (!rt.ended()) return "the game is still running on " + rt.screen_name();
-      return {};
-    }
-    return "unknown expectation '" + what + "'";
+    eng::SoundId id = rt.assets().sound(c.a[2]);
+    if (id == eng::kNone) return "no sound named " + c.a[2];
+    bool playing = rt.sound().is_playing(id);
+    if (playing != want) return c.a[2] + (playing ? " is playing" : " is not playing");
+    return {};
   }
 
   Driver& d_;
   std::string save_dir_;
-  std::string where_;
 };
+
+namespace {
+
+std::string set_save(const Call& c, Setup* setup) {
+  double value = 0;
+  if (!to_double(c.a[4], &value)) return c.usage();
+  setup->saves.push_back({c.a[1], c.a[2], c.a[3], value});
+  return {};
+}
+
+std::string set_day(const Call& c, Setup* setup) {
+  int v = 0;
+  if (!to_int(c.a[1], &v) || v < 1 || v > 31) return c.usage();
+  setup->day = v;
+  return {};
+}
+
+std::string set_online(const Call& c, Setup* setup) {
+  if (c.a[1] != "0" && c.a[1] != "1") return c.usage();
+  setup->online = c.a[1] == "1";
+  return {};
+}
+
+std::string set_ads(const Call& c, Setup* setup) {
+  const std::optional<eng::FakeVideo> video = fake_video(c.a[1]);
+  if (!video) return c.usage();
+  setup->ads = *video;
+  return {};
+}
+
+std::string set_seed(const Call& c, Setup* setup) {
+  int v = 0;
+  if (!to_int(c.a[1], &v) || v < 0) return c.usage();
+  setup->seed = static_cast<unsigned>(v);
+  return {};
+}
+
+std::string set_invariants(const Call&, Setup* setup) {
+  setup->invariants = true;
+  return {};
+}
+
+// A command: its form, and what it does to the setup or to the running game.
+struct Command {
+  CommandForm form;
+  std::string (*setup)(const Call&, Setup*) = nullptr;
+  std::string (Runner::*run)(const Call&) = nullptr;
+};
+
+constexpr int kFingerWords = 2 * eng::kTouchPoints;
+static_assert(eng::kTouchPoints == 5, "the touch usage says how many fingers");
+
+// Every command; the README lists each one. An expectation's arguments are counted after its
+// word, and `expect` hands the line on to it.
+const Command kCommands[] = {
+    {{"set-save", "set-save FILE SECTION KEY VALUE", 4, 4, When::Setup}, set_save},
+    {{"day", "day 1..31", 1, 1, When::Device}, set_day},
+    {{"online", "online 0|1", 1, 1, When::Device}, set_online},
+    {{"ads", "ads ready|none|skip|card", 1, 1, When::Device}, set_ads},
+    {{"seed", "seed N", 1, 1, When::Setup}, set_seed},
+    {{"check-invariants", "check-invariants", 0, 0, When::Setup}, set_invariants},
+    {{"start", "start ROOM", 1, 1}, nullptr, &Runner::start},
+    {{"wait", "wait N", 1, 1}, nullptr, &Runner::wait},
+    {{"tap", "tap X Y | tap obj_NAME [K]", 1, 2}, nullptr, &Runner::tap},
+    {{"press", "press X Y [F] | press obj_NAME [K]", 1, 3}, nullptr, &Runner::press},
+    {{"move", "move X Y [F]", 2, 3}, nullptr, &Runner::move},
+    {{"release", "release [F]", 0, 1}, nullptr, &Runner::release},
+    {{"double-tap", "double-tap X Y | double-tap obj_NAME [K]", 1, 2},
+     nullptr,
+     &Runner::double_tap},
+    {{"touch", "touch X1 Y1 [X2 Y2 ...] (up to 5 fingers)", 2, kFingerWords},
+     nullptr,
+     &Runner::touch},
+    {{"frame", "frame [down F X Y | move F X Y | up F | key CODE | keyup CODE | double]...", 0,
+      kAnyCount},
+     nullptr,
+     &Runner::frame},
+    {{"key", "key CODE", 1, 1}, nullptr, &Runner::key},
+    {{"hold", "hold CODE", 1, 1}, nullptr, &Runner::hold},
+    {{"unhold", "unhold CODE", 1, 1}, nullptr, &Runner::unhold},
+    {{"type", "type TEXT", 1, 1}, nullptr, &Runner::type},
+    {{"tap-answer", "tap-answer", 0, 0}, nullptr, &Runner::tap_answer},
+    {{"shot", "shot FILE.png", 1, 1}, nullptr, &Runner::shot},
+    {{"expect", "expect WHAT ...", 1, kAnyCount}, nullptr, &Runner::expect},
+    {{"quit", "quit", 0, 0}, nullptr, &Runner::quit},
+};
+
+const Command kExpectations[] = {
+    {{"expect room", "expect room rm_NAME", 1, 1}, nullptr, &Runner::expect_room},
+    {{"expect text", "expect text \"T\"", 1, 1}, nullptr, &Runner::expect_text},
+    {{"expect no-text", "expect no-text \"T\"", 1, 1}, nullptr, &Runner::expect_no_text},
+    {{"expect sound", "expect sound snd_NAME", 1, 1}, nullptr, &Runner::expect_sound},
+    {{"expect no-sound", "expect no-sound snd_NAME", 1, 1}, nullptr, &Runner::expect_no_sound},
+    {{"expect save", "expect save FILE SECTION KEY VALUE", 4, 4}, nullptr, &Runner::expect_save},
+    {{"expect object", "expect object obj_NAME [COUNT]", 1, 2}, nullptr, &Runner::expect_object},
+    {{"expect sprite", "expect sprite spr_NAME [COUNT]", 1, 2}, nullptr, &Runner::expect_sprite},
+    {{"expect exit", "expect exit", 0, 0}, nullptr, &Runner::expect_exit},
+};
+
+template <std::size_t N>
+const Command* find(const Command (&table)[N], std::string_view name) {
+  for (const Command& c : table)
+    if (c.form.name == name) return &c;
+  return nullptr;
+}
+
+}  // namespace
+
+const std::vector<CommandForm>& commands() {
+  static const std::vector<CommandForm> all = [] {
+    std::vector<CommandForm> forms;
+    for (const Command& c : kCommands)
+      if (c.run != &Runner::expect) forms.push_back(c.form);
+    for (const Command& c : kExpectations) forms.push_back(c.form);
+    return forms;
+  }();
+  return all;
+}
+
+std::string Runner::exec(const Line& line) {
+  const Command* c = find(kCommands, line.args[0]);
+  if (!c) return "unknown command '" + line.args[0] + "'";
+  const Call call{line.args, c->form};
+  if (!count_fits(c->form, line.args.size())) return call.usage();
+  return (this->*c->run)(call);
+}
+
+std::string Runner::expect(const Call& c) {
+  const std::string& what = c.a[1];
+  const Command* e = find(kExpectations, "expect " + what);
+  if (!e) return "unknown expectation '" + what + "'";
+  const Call call{c.a, e->form};
+  if (!count_fits(e->form, c.a.size())) return call.usage();
+  return (this->*e->run)(call);
+}
 
 // Checks the invariants after every frame of the driver it wraps; the first break is kept.
 class CheckedDriver final : public Driver {
@@ -495,40 +660,27 @@ class CheckedDriver final : public Driver {
   std::string broken_;
 };
 
-namespace {
-
-// Reads one setup line into `setup`; an empty string when it held.
-std::string read_setup(const Line& l, Setup* setup) {
-  const auto& a = l.args;
-  int v = 0;
-  if (a[0] == "set-save") {
-    double value = 0;
-    if (a.size() != 5 || !to_double(a[4], &value)) return "usage: set-save FILE SECTION KEY VALUE";
-    setup->saves.push_back({a[1], a[2], a[3], value});
-  } else if (a[0] == "day") {
-    if (a.size() != 2 || !to_int(a[1], &v) || v < 1 || v > 31) return "usage: day 1..31";
-    setup->day = v;
-  } else if (a[0] == "online") {
-    if (a.size() != 2 || (a[1] != "0" && a[1] != "1")) return "usage: online 0|1";
-    setup->online = a[1] == "1";
-  } else if (a[0] == "ads") {
-    const std::optional<eng::FakeVideo> video = a.size() == 2 ? fake_video(a[1]) : std::nullopt;
-    if (!video) return kAdsUsage;
-    setup->ads = *video;
-  } else if (a[0] == "check-invariants") {
-    if (a.size() != 1) return "usage: check-invariants";
-    setup->invariants = true;
-  } else if (a[0] == "seed") {
-    if (a.size() != 2 || !to_int(a[1], &v) || v < 0) return "usage: seed N";
-    setup->seed = static_cast<unsigned>(v);
+std::string write_saves(const std::string& dir, const std::vector<Setup::SaveValue>& saves) {
+  for (const auto& s : saves) {
+    store::IniFile file(store::save_path(dir, s.file));
+    file.write(s.section, s.key, s.value);
+    if (!file.close()) return "could not write " + s.file + " in " + dir;
   }
   return {};
 }
 
-// Day, network and video outcome can change mid-game; saves and the seed are set before it.
-bool is_device(const std::string& cmd) { return cmd == "day" || cmd == "online" || cmd == "ads"; }
-
-}  // namespace
+std::string check_save(const std::string& dir, const std::string& file, const std::string& section,
+                       const std::string& key, double want) {
+  store::IniFile ini(store::save_path(dir, file));
+  if (!ini.has(section, key)) return "no key [" + section + "] " + key + " in " + file;
+  double got = ini.read(section, key, 0);
+  if (std::fabs(got - want) > 1e-9) {
+    std::ostringstream s;
+    s << "found " << got;
+    return s.str();
+  }
+  return {};
+}
 
 Session::Session(std::string save_dir, DriverFactory make_driver)
     : save_dir_(std::move(save_dir)), make_driver_(std::move(make_driver)) {}
@@ -536,25 +688,25 @@ Session::Session(std::string save_dir, DriverFactory make_driver)
 Session::~Session() = default;
 
 std::string Session::exec(const Line& l) {
-  const std::string& cmd = l.args[0];
-  if (!driver_ && is_setup(cmd)) return read_setup(l, &setup_);
-  if (is_device(cmd)) {
-    if (std::string why = read_setup(l, &setup_); !why.empty()) return why;
+  const std::string& name = l.args[0];
+  const Command* c = find(kCommands, name);
+  if (!c) return "unknown command '" + name + "'";
+  if (c->setup) {
+    if (driver_ && c->form.when == When::Setup) return name + " belongs before the first command";
+    const Call call{l.args, c->form};
+    if (!count_fits(c->form, l.args.size())) return call.usage();
+    if (std::string why = c->setup(call, &setup_); !why.empty()) return why;
+    // Day, network and video outcome can change mid-game.
     if (driver_) driver_->set_device(setup_.day, setup_.online, setup_.ads);
     return {};
   }
-  if (is_setup(cmd)) return cmd + " belongs before the first command";
   if (!driver_) {
-    for (const auto& s : setup_.saves) {
-      store::IniFile file(store::save_path(save_dir_, s.file));
-      file.write(s.section, s.key, s.value);
-      if (!file.close()) return "could not write " + s.file + " in " + save_dir_;
-    }
+    if (std::string why = write_saves(save_dir_, setup_.saves); !why.empty()) return why;
     driver_ = make_driver_(setup_);
     if (setup_.invariants) {
-      auto c = std::make_unique<CheckedDriver>(std::move(driver_), save_dir_);
-      checked_ = c.get();
-      driver_ = std::move(c);
+      auto checked = std::make_unique<CheckedDriver>(std::move(driver_), save_dir_);
+      checked_ = checked.get();
+      driver_ = std::move(checked);
     }
     runner_ = std::make_unique<Runner>(*driver_, save_dir_);
   }

@@ -31,9 +31,30 @@ bool takes_shots(const std::vector<Line>& lines);
 // script (an endless device, a wrong file) and would cost memory many times its size.
 inline constexpr std::size_t kMaxScriptBytes = std::size_t{8} << 20;
 
+// Reads a script file whole, in bounded pieces, so an endless device or a huge file is refused
+// rather than swallowed; false with the reason when it cannot.
+bool read_script(const std::string& path, std::string* text, std::string* error);
+
 // `text` as a message may quote it: control bytes written as \xNN, cut after `limit` bytes
 // (never inside a UTF-8 character) with "…" to say so.
 std::string quoted_line(std::string_view text, std::size_t limit = 160);
+
+// One command as scripts write it: its name ("expect room" for an expectation), its usage (as
+// "usage: " messages print it) and how many arguments follow the name. commands() lists every
+// command the reader takes; tools that read scripts too take their syntax from here.
+// `When` says where a command may stand: only in the setup before the first other command, in
+// the setup or later (the device changing while the game runs), or in the game (the first such
+// command starts it).
+enum class When { Setup, Device, Game };
+struct CommandForm {
+  std::string_view name;
+  std::string_view usage;
+  int min_args = 0;
+  int max_args = 0;  // kAnyCount: no upper bound
+  When when = When::Game;
+};
+inline constexpr int kAnyCount = -1;
+const std::vector<CommandForm>& commands();
 
 // What a script needs of a backend.
 class Driver {
@@ -50,7 +71,6 @@ class Driver {
   // Writes the last frame as PNG; false with a reason when it cannot.
   virtual bool screenshot(const std::string& path, std::string* error) = 0;
 };
-
 
 // The script's words for what the stand-in device's rewarded videos do.
 std::optional<eng::FakeVideo> fake_video(std::string_view word);
@@ -69,6 +89,14 @@ struct Setup {
   std::vector<SaveValue> saves;
   bool invariants = false;  // check the game's invariants after every frame
 };
+
+// Writes each value into its save file in `dir`, as `set-save` does; an empty string when every
+// file was stored, else which could not be.
+std::string write_saves(const std::string& dir, const std::vector<Setup::SaveValue>& saves);
+// Whether the save file `file` in `dir` holds `want` at `section` `key`, as `expect save` checks:
+// an empty string when it does, else what was found.
+std::string check_save(const std::string& dir, const std::string& file, const std::string& section,
+                       const std::string& key, double want);
 
 // Makes the backend once the setup is known (the save values are already written).
 using DriverFactory = std::function<std::unique_ptr<Driver>(const Setup&)>;
