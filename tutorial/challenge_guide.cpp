@@ -89,7 +89,8 @@ bool ChallengeGuide::wait_met(Wait w) {
       }
       return false;
     case Wait::Text:
-    case Wait::Close: return false;
+    case Wait::Close:
+      return false;
   }
   return false;
 }
@@ -106,12 +107,18 @@ eng::Rect ChallengeGuide::place(Lit part) const {
   eng::Runtime& r = rt();
   auto rect_of = [](const eng::Object* o) { return o == nullptr ? eng::Rect{} : object_rect(*o); };
   switch (part) {
-    case Lit::Pictures: return pictures();
-    case Lit::Picture1: return picture(0);
-    case Lit::Picture2: return picture(1);
-    case Lit::Picture3: return picture(2);
-    case Lit::QuestionBox: return question();
-    case Lit::AnswerRow: return answer_row();
+    case Lit::Pictures:
+      return pictures();
+    case Lit::Picture1:
+      return picture(0);
+    case Lit::Picture2:
+      return picture(1);
+    case Lit::Picture3:
+      return picture(2);
+    case Lit::QuestionBox:
+      return question();
+    case Lit::AnswerRow:
+      return answer_row();
     case Lit::CheckAndClear: {
       const auto* check = r.first<obj_check>();
       const auto* clear = r.first<obj_clear>();
@@ -128,15 +135,18 @@ eng::Rect ChallengeGuide::place(Lit part) const {
       const double half_box = (row.bottom - row.top) / 2;
       return {0, row.top - half_box, W(), keyboard().bottom};
     }
-    case Lit::AboveBar: return {0, 0, W(), bar_top()};
+    case Lit::AboveBar:
+      return {0, 0, W(), bar_top()};
     case Lit::HintButtons: {
       const auto* b = r.first<obj_hint2>();
       if (b == nullptr) return {};
       const auto& info = r.assets().sprite_info(b->sprite_index);
       return {b->x - 2 * info.xorigin, b->y - info.yorigin, W(), H()};
     }
-    case Lit::NormalHint: return rect_of(r.first<obj_hint>());
-    case Lit::SpecialHint: return rect_of(r.first<obj_hint2>());
+    case Lit::NormalHint:
+      return rect_of(r.first<obj_hint>());
+    case Lit::SpecialHint:
+      return rect_of(r.first<obj_hint2>());
     case Lit::ClueBox: {
       // Where the clue box opens: centred, from 10 pixels above the bar up its height and 5.
       const auto& clue = r.assets().sprite_info(r.assets().need_sprite("spr_textBox"));
@@ -144,7 +154,8 @@ eng::Rect ChallengeGuide::place(Lit part) const {
       return {W() / 2 - clue.width / 2.0, bottom - clue.height - 5, W() / 2 + clue.width / 2.0,
               bottom};
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -158,14 +169,22 @@ void ChallengeGuide::draw_label(eng::Draw& d, const Label& label) const {
     d.text((p.left + p.right) / 2, label_y(), label.word);
   };
   switch (label.at) {
-    case LabelAt::OverPicture1: over(0); return;
-    case LabelAt::OverPicture2: over(1); return;
-    case LabelAt::OverPicture3: over(2); return;
+    case LabelAt::OverPicture1:
+      over(0);
+      return;
+    case LabelAt::OverPicture2:
+      over(1);
+      return;
+    case LabelAt::OverPicture3:
+      over(2);
+      return;
     case LabelAt::LeftOfPictures:
       d.set_align(eng::HAlign::Right, eng::VAlign::Middle);
       d.text(pictures().left, qb->y, label.word);
       return;
-    case LabelAt::OverQuestion: d.text(qb->x, label_y(), label.word); return;
+    case LabelAt::OverQuestion:
+      d.text(qb->x, label_y(), label.word);
+      return;
   }
 }
 

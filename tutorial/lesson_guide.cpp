@@ -58,8 +58,11 @@ GuideStep LessonGuide::step(int n) const {
   const LessonStep& s = row(n);
   GuideStep g{s.target.x, s.target.y, s.size, s.glide, wait_name(s.wait), false};
   switch (s.target.anchor) {
-    case Anchor::Point: break;
-    case Anchor::Held: g.centre = true; break;
+    case Anchor::Point:
+      break;
+    case Anchor::Held:
+      g.centre = true;
+      break;
     // The box at its size touches the corner.
     case Anchor::TopLeft:
       g.x = s.size * box_width() / 2;
@@ -69,7 +72,9 @@ GuideStep LessonGuide::step(int n) const {
       g.x = W() - s.size * box_width() / 2;
       g.y = H() - s.size * box_height() / 2;
       break;
-    case Anchor::AbovePictures: g.y = anchored_y(s.target.anchor, s.size); break;
+    case Anchor::AbovePictures:
+      g.y = anchored_y(s.target.anchor, s.size);
+      break;
   }
   return g;
 }

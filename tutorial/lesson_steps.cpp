@@ -100,31 +100,44 @@ constexpr LessonStep kTimeTrial[] = {
 
 std::string_view wait_name(Wait w) {
   switch (w) {
-    case Text: return "text";
-    case Key: return "key";
-    case Hint1: return "hint1";
-    case Hint2: return "hint2";
-    case Full: return "full";
-    case Open: return "open";
-    case Close: return "close";
+    case Text:
+      return "text";
+    case Key:
+      return "key";
+    case Hint1:
+      return "hint1";
+    case Hint2:
+      return "hint2";
+    case Full:
+      return "full";
+    case Open:
+      return "open";
+    case Close:
+      return "close";
   }
   return {};
 }
 
 std::string_view lesson_key(Lesson l) {
   switch (l) {
-    case Lesson::Challenge1: return "challenge_1";
-    case Lesson::Challenge2: return "challenge_2";
-    case Lesson::TimeTrial: return "time_trial";
+    case Lesson::Challenge1:
+      return "challenge_1";
+    case Lesson::Challenge2:
+      return "challenge_2";
+    case Lesson::TimeTrial:
+      return "time_trial";
   }
   return {};
 }
 
 std::span<const LessonStep> lesson_steps(Lesson l) {
   switch (l) {
-    case Lesson::Challenge1: return kChallenge1;
-    case Lesson::Challenge2: return kChallenge2;
-    case Lesson::TimeTrial: return kTimeTrial;
+    case Lesson::Challenge1:
+      return kChallenge1;
+    case Lesson::Challenge2:
+      return kChallenge2;
+    case Lesson::TimeTrial:
+      return kTimeTrial;
   }
   return {};
 }

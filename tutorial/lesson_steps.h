@@ -44,8 +44,8 @@ struct Target {
 enum class Lit : std::uint8_t {
   None,
   // Challenge
-  Pictures,       // the picture row
-  Picture1,       // one picture, from the left
+  Pictures,  // the picture row
+  Picture1,  // one picture, from the left
   Picture2,
   Picture3,
   Lens,           // the inner part of the second lesson's picture, with its number
@@ -58,14 +58,14 @@ enum class Lit : std::uint8_t {
   HintButtons,    // both hint buttons, to the screen's bottom-right corner
   NormalHint,
   SpecialHint,
-  ClueBox,        // where the special hint's clue box opens
+  ClueBox,  // where the special hint's clue box opens
   // Time Trial
   Clock,
   TimeBar,
-  QuestionText,    // a band across the question box, as tall as the question
+  QuestionText,  // a band across the question box, as tall as the question
   QuestionNumber,
   QuestionTotal,
-  Answers,         // the four answer buttons
+  Answers,  // the four answer buttons
   TimeStopper,
   FiftyFifty,
 };

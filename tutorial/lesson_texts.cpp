@@ -1,7 +1,6 @@
 #include "tutorial/lesson_texts.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "content/content.h"

@@ -66,8 +66,10 @@ eng::Rect obj_timeline3::place(Lit part) const {
   const auto& m = r.measure();
   auto rect_of = [](const eng::Object* o) { return o == nullptr ? eng::Rect{} : object_rect(*o); };
   switch (part) {
-    case Lit::Clock: return sprite_at(a, "spr_timerBox", 10, 10);
-    case Lit::TimeBar: return sprite_at(a, "spr_timeBar", 115, 37);
+    case Lit::Clock:
+      return sprite_at(a, "spr_timerBox", 10, 10);
+    case Lit::TimeBar:
+      return sprite_at(a, "spr_timeBar", 115, 37);
     case Lit::QuestionText: {
       if (qb == nullptr) return {};
       const eng::Rect q = object_rect(*qb);
@@ -103,9 +105,12 @@ eng::Rect obj_timeline3::place(Lit part) const {
       });
       return all;
     }
-    case Lit::TimeStopper: return rect_of(r.first<obj_hint4>());
-    case Lit::FiftyFifty: return rect_of(r.first<obj_hint3>());
-    default: return {};
+    case Lit::TimeStopper:
+      return rect_of(r.first<obj_hint4>());
+    case Lit::FiftyFifty:
+      return rect_of(r.first<obj_hint3>());
+    default:
+      return {};
   }
 }
 
