@@ -71,9 +71,9 @@ void obj_buttonAnswer::on_timer(int i) {
   }
   if (i != 0) return;
   if (right())
-    message_box(r, "", 5, 0, 0, "Horee!!!", 0);
+    message_box(r, "", PanelType::LevelSolved, PanelAction::None, PanelAction::None, "Horee!!!", 0);
   else
-    message_box(r, "", 6, 0, 0, "Maaf!!!", 0);
+    message_box(r, "", PanelType::WrongAnswer, PanelAction::None, PanelAction::None, "Maaf!!!", 0);
   scr_funfact(r, kFactCategory, kFactLevel);
 }
 

@@ -18,7 +18,8 @@ namespace game {
 
 void open_level_end(eng::Runtime& rt, std::string_view category, int level) {
   const int pick = rt.random().irandom(3);
-  message_box(rt, "", 5, 0, 0, std::string(kPraise[pick]), 0);
+  message_box(rt, "", PanelType::LevelSolved, PanelAction::None, PanelAction::None,
+              std::string(kPraise[pick]), 0);
   scr_funfact(rt, category, level);
 }
 

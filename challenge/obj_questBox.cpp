@@ -74,8 +74,19 @@ void obj_questBox::on_update() {
     if (!r.exists<obj_hint>()) create_hint_buttons();
   }
   r.each<obj_panel>([&](obj_panel& p) {
-    if (p.type == 5 || p.type == 9) r.sound().stop(play_music(r));
+    if (p.ends_play()) r.sound().stop(play_music(r));
   });
+}
+
+void obj_questBox::on_end_update() {
+  if (quest_show == 1) {
+    box_show = std::min(1.0, box_show + 0.1);
+    if (eng::approx_ge(box_show, 1)) box_show = 1;
+  }
+  if (rt().exists<obj_check>()) {
+    if (alph > 0) alph = std::max(0.0, alph - 0.1);
+    if (eng::approx_le(alph, 0)) alph = 0;
+  }
 }
 
 void obj_questBox::create_controls() {

@@ -15,6 +15,9 @@ class obj_questBox : public eng::Object {
  public:
   void on_create() override;
   void on_update() override;
+  // The clue box opens and "INCORRECT" fades after the frame's updates, so a hint or an
+  // answer of this frame already shows in its drawing.
+  void on_end_update() override;
   void on_timer(int i) override;
   void on_draw(eng::Draw& d) override;
   void on_screen_end() override;

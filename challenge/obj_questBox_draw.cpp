@@ -74,8 +74,6 @@ void obj_questBox::draw_hint_labels(eng::Draw& d) {
 }
 
 void obj_questBox::draw_clue(eng::Draw& d) {
-  box_show = std::min(1.0, box_show + 0.1);
-  if (eng::approx_ge(box_show, 1)) box_show = 1;
   eng::Runtime& r = rt();
   const auto& a = r.assets();
   const eng::SpriteId box = a.need_sprite("spr_textBox");
@@ -112,10 +110,7 @@ void obj_questBox::draw_clue(eng::Draw& d) {
 
 void obj_questBox::draw_incorrect(eng::Draw& d) {
   auto* check = rt().first<obj_check>();
-  if (check == nullptr) return;
-  if (alph > 0) alph = std::max(0.0, alph - 0.1);
-  if (eng::approx_le(alph, 0)) alph = 0;
-  if (alph <= 0) return;
+  if (check == nullptr || alph <= 0) return;
   d.set_font(rt().assets().need_font("fnt_message2"));
   d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   d.text_color(eng::kLayoutWidth / 2.0, check->y, "INCORRECT", kDarkRed, kDarkRed, kRed, kRed,

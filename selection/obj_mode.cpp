@@ -164,7 +164,8 @@ void obj_submode::on_press() { gs(rt()).mode = mode; }
 
 void obj_submode::choose() {
   eng::Runtime& r = rt();
-  message_box(r, "Pilih Jumlah Soal!", 7, 0, 0, "", mode);
+  message_box(r, "Pilih Jumlah Soal!", PanelType::RunLength, PanelAction::None, PanelAction::None,
+              "", mode);
   write_save(r, store::kSaveFile, "Last Mode", "Submode", mode);
 }
 

@@ -25,7 +25,7 @@ void obj_fade::on_create() {
   depth = kDepthFade;
 }
 
-void obj_fade::on_draw(eng::Draw& d) {
+void obj_fade::on_end_update() {
   alpha = std::clamp(alpha + 0.05 * direction, 0.0, 1.0);
   if (direction == 1 && eng::approx_ge(alpha, 1)) {
     alpha = 1;
@@ -35,6 +35,9 @@ void obj_fade::on_draw(eng::Draw& d) {
     alpha = 0;
     destroy();
   }
+}
+
+void obj_fade::on_draw(eng::Draw& d) {
   d.set_color(eng::kBlack);
   d.set_alpha(alpha);
   d.rect(0, 0, eng::kLayoutWidth, eng::kLayoutHeight, false);
@@ -106,7 +109,9 @@ void obj_help::on_create() {
 }
 
 void obj_help::on_click() {
-  if (obj_panel* p = message_box(rt(), "Cara Main?", 1, 0, 0, "", 0)) p->show_detail(help_text());
+  if (obj_panel* p = message_box(rt(), "Cara Main?", PanelType::Message, PanelAction::None,
+                                 PanelAction::None, "", 0))
+    p->show_detail(help_text());
 }
 
 void obj_exit::on_create() {
@@ -122,7 +127,10 @@ void obj_exit::on_update() {
 
 bool obj_exit::idle_when_off() const { return !rt().input().held() || !enabled; }
 
-void obj_exit::on_click() { message_box(rt(), "YAKIN INGIN KELUAR?", 2, 1, 0, "", 0); }
+void obj_exit::on_click() {
+  message_box(rt(), "YAKIN INGIN KELUAR?", PanelType::Question, PanelAction::EndGame,
+              PanelAction::None, "", 0);
+}
 
 void obj_music::on_create() {
   sprite_index = rt().assets().need_sprite("spr_music");

@@ -10,6 +10,8 @@ class obj_fade : public eng::Object {
   KG_RUNS_WHILE_PAUSED
  public:
   void on_create() override;
+  // After the frame's updates: the step of the fade, the change of screen at full black.
+  void on_end_update() override;
   void on_draw(eng::Draw& d) override;
   int rm = 0;
   double alpha = 0;

@@ -32,9 +32,8 @@ void obj_backtomenu::go_back(bool by_key) {
     if (g.hooks.run_question_shown && g.hooks.run_question_shown(r)) {
       eng::SoundId tick = r.assets().need_sound("snd_timer");
       if (r.sound().is_playing(tick)) r.sound().pause(tick);
-      message_box(r,
-                  upper("Yakin ingin kembali ke menu pilihan? Progress tidak akan disimpan!"), 2,
-                  2, 0, "", 0);
+      message_box(r, upper("Yakin ingin kembali ke menu pilihan? Progress tidak akan disimpan!"),
+                  PanelType::Question, PanelAction::ToSubmode, PanelAction::None, "", 0);
     } else if (!by_key) {
       r.goto_screen(rm);
     }
@@ -44,7 +43,7 @@ void obj_backtomenu::go_back(bool by_key) {
     message_box(r,
                 upper("Yakin ingin kembali ke menu pilihan? Progress tutorial tidak akan "
                       "disimpan dan diulang!"),
-                2, 3, 0, "", 0);
+                PanelType::Question, PanelAction::ToTutorial, PanelAction::None, "", 0);
     return;
   }
   r.goto_screen(rm);

@@ -37,7 +37,8 @@ void obj_ctrlPause::on_create() {
   g.paused = 0;
   g.fnt_white = r.assets().need_font("fnt_white");
   g.fnt_title = r.assets().need_font("fnt_title");
-  set = set2 = act = g.Y = g.N = 0;
+  set = set2 = act = PanelAction::None;
+  g.Y = g.N = 0;
   a = 0;
   spr = eng::kNone;
   alarm[0] = 16;
@@ -126,19 +127,21 @@ void obj_ctrlPause::follow_pause() {
 void obj_ctrlPause::on_update() {
   eng::Runtime& r = rt();
   if (!notice_.empty() && drawn_) {
-    if (obj_panel* p = message_box(r, notice_, 1, 0, 0, "", 0)) p->show_picture(notice_picture_);
+    if (obj_panel* p = message_box(r, notice_, PanelType::Message, PanelAction::None,
+                                   PanelAction::None, "", 0))
+      p->show_picture(notice_picture_);
     notice_.clear();
   }
   follow_pause();
   obj_saveNote::show_if_needed(r);
   if (gs(r).paused == 0 && spr == eng::kNone) capture();
-  if (act != 0) {
-    int action = act;
-    act = 0;  // carried out once
+  if (act != PanelAction::None) {
+    const PanelAction action = act;
+    act = PanelAction::None;  // carried out once
     carry_out(action);
   }
   if (!r.exists<obj_panel>()) {
-    act = 0;
+    act = PanelAction::None;
     remove_panel_buttons(r);
   }
 }
@@ -146,40 +149,44 @@ void obj_ctrlPause::on_update() {
 // What could not be saved during play gets one more try, in case the storage works again.
 void obj_ctrlPause::on_game_end() { store::write_out_held(); }
 
-void obj_ctrlPause::carry_out(int action) {
+void obj_ctrlPause::carry_out(PanelAction action) {
   eng::Runtime& r = rt();
   switch (action) {
-    case 1:
+    case PanelAction::None:
+      break;
+    case PanelAction::EndGame:
       r.end_game();
       break;
-    case 2:
+    case PanelAction::ToSubmode:
       r.sound().stop(r.assets().need_sound("snd_timer"));
       r.goto_screen(rm_submode);
       break;
-    case 3:
+    case PanelAction::ToTutorial:
       r.goto_screen(rm_tutorial);
       break;
-    case 4:
+    case PanelAction::ShowVideo:
       if (r.services().ads_can_show()) {
         if (auto* shop = r.first<ShopActions>()) shop->video_started();
         r.services().ads_show();
       }
       break;
-    case 5: {
+    case PanelAction::BuyItem:
       // Bought before the panel opens: the panel freezes the shop the moment it appears.
       if (auto* shop = r.first<ShopActions>()) shop->purchase();
-      message_box(r, "KAMU MENDAPATKAN 1 BUAH ITEM!", 1, 0, 0, "", 0);
-      break;
-    }
-    default:
+      message_box(r, "KAMU MENDAPATKAN 1 BUAH ITEM!", PanelType::Message, PanelAction::None,
+                  PanelAction::None, "", 0);
       break;
   }
+}
+
+// The menu title grows after the frame's updates.
+void obj_ctrlPause::on_end_update() {
+  if (a < 1 && !eng::approx_eq(a, 1)) a = std::min(1.0, a + 0.1);
 }
 
 void obj_ctrlPause::on_draw(eng::Draw& d) {
   eng::Runtime& r = rt();
   const auto& assets = r.assets();
-  if (a < 1 && !eng::approx_eq(a, 1)) a = std::min(1.0, a + 0.1);
   if (r.screen() == rm_menu) {
     double angle = eng::approx_ge(a, 1) ? 0 : std::fmod(a * 360, 360);
     d.sprite_ext(assets.need_sprite("spr_tittle"), 0, eng::kLayoutWidth / 2.0,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/object.h"
+#include "shell/panel_types.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ class obj_ctrlPause : public eng::Object {
   void on_create() override;
   void on_timer(int i) override;
   void on_update() override;
+  void on_end_update() override;
   void on_draw(eng::Draw& d) override;
   void on_screen_start() override;
   void on_game_end() override;
@@ -27,9 +29,9 @@ class obj_ctrlPause : public eng::Object {
   // frame draws a half-frozen screen.
   void follow_pause();
 
-  int set = 0;
-  int set2 = 0;
-  int act = 0;
+  PanelAction set = PanelAction::None;
+  PanelAction set2 = PanelAction::None;
+  PanelAction act = PanelAction::None;
   eng::ImageId spr = eng::kNone;
   double view_x = 0, view_y = 0, view_w = 0, view_h = 0;
   double a = 0;
@@ -43,7 +45,7 @@ class obj_ctrlPause : public eng::Object {
   int notice_picture_ = -1;
   bool drawn_ = false;
   bool holding_ = false;   // the screen is held for a panel
-  void carry_out(int action);
+  void carry_out(PanelAction action);
 };
 
 }  // namespace game

@@ -17,8 +17,9 @@
 
 namespace game {
 
-obj_panel* message_box(eng::Runtime& rt, const std::string& text, int type, int yes_action,
-                       int no_action, const std::string& info, int mode) {
+obj_panel* message_box(eng::Runtime& rt, const std::string& text, PanelType type,
+                       PanelAction yes_action, PanelAction no_action, const std::string& info,
+                       int mode) {
   if (rt.exists<obj_panel>()) return nullptr;
   auto* p = rt.create<obj_panel>(eng::kLayoutWidth / 2.0, eng::kLayoutHeight / 2.0);
   p->text = text;
@@ -44,7 +45,7 @@ void obj_panel::on_create() {
 }
 
 void obj_panel::fit() {
-  if (type != 1 && type != 2) return;
+  if (type != PanelType::Message && type != PanelType::Question) return;
   eng::Runtime& r = rt();
   const auto& a = r.assets();
   const auto& m = r.measure();
@@ -65,11 +66,12 @@ void obj_panel::fit() {
     y += 20 + card;
   }
   // Room under the body for the row of Yes and No (grown to full size), or a plain margin.
-  l.needed = y + (type == 2 ? 54 + 60 + 12 : 40);
+  const bool question = type == PanelType::Question;
+  l.needed = y + (question ? 54 + 60 + 12 : 40);
   static constexpr const char* kFrames[] = {"spr_panel_tiny", "spr_panel_small", "spr_panel_medium",
                                             "spr_panel"};
   // A question's buttons want a panel of some height, however short its text.
-  for (const char* name : std::span(kFrames).subspan(type == 2 ? 1 : 0)) {
+  for (const char* name : std::span(kFrames).subspan(question ? 1 : 0)) {
     sprite_index = a.need_sprite(name);
     if (l.needed <= a.sprite_info(sprite_index).height) break;
   }
@@ -85,6 +87,16 @@ void obj_panel::show_picture(int frame) {
   fit();
 }
 
+bool obj_panel::ends_play() const {
+  return type == PanelType::LevelSolved || type == PanelType::RunResult;
+}
+
+double obj_panel::big_box_offset(PanelType type) {
+  return type == PanelType::LevelSolved || type == PanelType::WrongAnswer ? 110 : 90;
+}
+
+bool obj_panel::showing_all() const { return open() || (out == 0 && eng::approx_eq(scale(), 1)); }
+
 bool obj_panel::open() const { return out == 0 && eng::approx_ge(scale(), 1); }
 double obj_panel::width() const { return sprite_width(); }
 double obj_panel::height() const { return sprite_height(); }
@@ -96,16 +108,16 @@ void obj_panel::create_buttons() {
   auto count = [&](std::string_view t) { return r.count_named(t); };
   auto row_y = y + H / 2 - 54;
   switch (type) {
-    case 1:
+    case PanelType::Message:
       if (!count("obj_cross")) r.create<obj_cross>(x + W / 2 - 38, y - H / 2);
       break;
-    case 2:
+    case PanelType::Question:
       if (!count("obj_checklist") && !count("obj_cross")) {
         r.create<obj_cross>(x + W / 4 - 38, row_y);
         r.create<obj_checklist>(x - W / 4, row_y);
       }
       break;
-    case 5:
+    case PanelType::LevelSolved:
       if (!count("obj_buttonPaused")) {
         double bw = r.assets().sprite_info(r.assets().need_sprite("spr_btn_next")).width * 0.8;
         // The row of four stands centred under the fun fact.
@@ -116,7 +128,7 @@ void obj_panel::create_buttons() {
         r.create<obj_mainmenu>(left + 3 * (bw + 3), row_y);
       }
       break;
-    case 6:
+    case PanelType::WrongAnswer:
       if (!count("obj_buttonPaused")) {
         double bw = r.assets().sprite_info(r.assets().need_sprite("spr_btn_restart")).width * 0.8;
         r.create<obj_restart>(x, row_y);
@@ -124,7 +136,7 @@ void obj_panel::create_buttons() {
         r.create<obj_mainmenu>(x - bw - 16, row_y);
       }
       break;
-    case 7:
+    case PanelType::RunLength:
       if (!count("obj_cross")) {
         r.create<obj_cross>(x + W / 2 - 38, y - H / 2);
         double lw = r.assets().sprite_info(r.assets().need_sprite("spr_level")).width;
@@ -134,7 +146,9 @@ void obj_panel::create_buttons() {
                                            g.jmlh[mode][i], i);
       }
       break;
-    case 9:
+    case PanelType::Instructions:
+      break;  // no buttons: a press on the panel closes it
+    case PanelType::RunResult:
       if (!count("obj_buttonPaused")) {
         double bw = r.assets().sprite_info(r.assets().need_sprite("spr_btn_levels")).width;
         double gap = bw * 3 / 4 + 4;
@@ -151,8 +165,6 @@ void obj_panel::create_buttons() {
         if (g.hooks.make_score_counter)
           g.hooks.make_score_counter(r, x - bb.width / 2.0, y - bb.height / 2.0);
       }
-      break;
-    default:
       break;
   }
 }
@@ -180,7 +192,7 @@ void obj_panel::step_blink() {
 void obj_panel::on_update() {
   eng::Runtime& r = rt();
   GameState& g = gs(r);
-  if (type == 5 && eng::approx_eq(scale(), 0.1)) {
+  if (type == PanelType::LevelSolved && eng::approx_eq(scale(), 0.1)) {
     eng::SoundId win = r.assets().need_sound("snd_win");
     if (!r.sound().is_playing(win)) r.sound().play(win, kPriorityWin, false);
   }
@@ -191,10 +203,11 @@ void obj_panel::on_update() {
       image_xscale = image_yscale = 1;
       create_buttons();
       const auto& in = r.input();
-      if (type == 8 && in.pressed() && contains(in.touch_x(), in.touch_y())) {
+      if (type == PanelType::Instructions && in.pressed() && contains(in.touch_x(), in.touch_y())) {
         out = 1;
         g.message_shown = 1;
-      } else if (type == 9 && in.secondary_pressed && contains(in.touch_x(), in.touch_y())) {
+      } else if (type == PanelType::RunResult && in.secondary_pressed &&
+                 contains(in.touch_x(), in.touch_y())) {
         if (auto* counter = r.first<ScoreCounter>(); counter && !counter->skipped)
           counter->skipped = 1;
       }
@@ -219,15 +232,18 @@ void obj_panel::on_update() {
     }
   }
   step_blink();
-  if (type == 8 && open() && r.input().key_down(eng::kKeyBack)) r.goto_screen(rm_submode);
-  if (type == 5 || type == 9) {
+  if (type == PanelType::Instructions && open() && r.input().key_down(eng::kKeyBack))
+    r.goto_screen(rm_submode);
+  if (ends_play()) {
     r.sound().stop(r.assets().need_sound("snd_bgm_play"));
     r.sound().stop(r.assets().need_sound("snd_bgm_play2"));
   }
 }
 
 void obj_panel::on_end_update() {
-  if ((type == 5 || type == 9) && open() && gs(rt()).hooks.make_reward_display &&
+  // A message's text put in after it opened gets its frame before it is drawn.
+  if (showing_all() && layout_.source != text) fit();
+  if (ends_play() && open() && gs(rt()).hooks.make_reward_display &&
       !rt().count_named("obj_bonus_draw"))
     gs(rt()).hooks.make_reward_display(rt(), x, y);
 }
@@ -236,7 +252,7 @@ void obj_panel::on_draw(eng::Draw& d) {
   eng::Object::on_draw(d);
   const auto& a = rt().assets();
   const double H = height(), top = y - H / 2;
-  const bool full = open() || (out == 0 && eng::approx_eq(scale(), 1));
+  const bool full = showing_all();
   eng::FontId fnt_message = a.need_font("fnt_message");
   auto body = [&](eng::FontId font, double width) -> const std::string& {
     d.set_font(font);
@@ -244,15 +260,15 @@ void obj_panel::on_draw(eng::Draw& d) {
   };
   const double wrap_w = width() - 36;
   switch (type) {
-    case 1:
-    case 2:
+    case PanelType::Message:
+    case PanelType::Question:
       if (full) draw_message(d, top);
       break;
-    case 5:
-    case 6:
+    case PanelType::LevelSolved:
+    case PanelType::WrongAnswer:
       draw_fun_fact(d, top);
       break;
-    case 7: {
+    case PanelType::RunLength: {
       if (!full) break;
       eng::SpriteId box = a.need_sprite("spr_box2"), plate = a.need_sprite("spr_buttonize");
       d.sprite(box, 0, x, y);
@@ -270,13 +286,11 @@ void obj_panel::on_draw(eng::Draw& d) {
       d.text(x, top + 46, body(a.need_font("fnt_message2"), wrap_w));
       break;
     }
-    case 8:
-      if (full) draw_type8(d, top);
+    case PanelType::Instructions:
+      if (full) draw_instructions(d, top);
       break;
-    case 9:
-      draw_type9(d, top);
-      break;
-    default:
+    case PanelType::RunResult:
+      draw_result(d, top);
       break;
   }
   d.reset();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/object.h"
+#include "shell/panel_types.h"
 #include "shell/text_util.h"
 
 namespace game {
@@ -18,7 +19,7 @@ class obj_panel : public eng::Object {
   void on_draw(eng::Draw& d) override;
 
   std::string text;
-  int type = 1;
+  PanelType type = PanelType::Message;
   std::string info;
   int mode = 0;
   int out = 0;
@@ -27,13 +28,18 @@ class obj_panel : public eng::Object {
 
   double scale() const { return image_xscale; }
   bool open() const;
+  // The level-end and score panels: play is over, its music stops and rewards are shown.
+  bool ends_play() const;
+  // How far below the panel's top edge its big box starts: the level-end panels leave room for
+  // their "FUN FACT" plate.
+  static double big_box_offset(PanelType type);
   double width() const;
   double height() const;
-  // Types 1 and 2 take the smallest frame that holds their text, detail and picture.
+  // Messages and questions take the smallest frame that holds their text, detail and picture.
   void fit();
-  // Types 1 and 2: a longer body under `text`, which then reads as its heading.
+  // Messages and questions: a longer body under `text`, which then reads as its heading.
   void show_detail(const std::string& detail);
-  // Types 1 and 2: a frame of the mode pictures, on its card, under the text.
+  // Messages and questions: a frame of the mode pictures, on its card, under the text.
   void show_picture(int frame);
   const std::string& detail() const { return detail_; }
 
@@ -43,17 +49,19 @@ class obj_panel : public eng::Object {
   static constexpr double kDetailMargin = 40;  // the longer body's, left-aligned
   static constexpr double kPictureScale = 0.75;
   static constexpr double kBoxMargin = 20;     // the body's margin inside the big box
+  // Grown to full size and not closing: what is drawn only then shows.
+  bool showing_all() const;
   void create_buttons();
   void step_blink();
-  void draw_type8(eng::Draw& d, double top);
-  void draw_type9(eng::Draw& d, double top);
+  void draw_instructions(eng::Draw& d, double top);
+  void draw_result(eng::Draw& d, double top);
   void draw_fun_fact(eng::Draw& d, double top);
   void draw_message(eng::Draw& d, double top);
   int hold_ = 0;
   WrapCache body_wrap_, info_wrap_;
   std::string detail_;
   int picture_ = -1;
-  // Where the parts of a type 1 or 2 panel stand, from its top edge; made by fit().
+  // Where the parts of a message or question stand, from its top edge; made by fit().
   struct MessageLayout {
     std::string source, text, detail;  // `source`: the text it was made for
     double detail_top = 0, picture_y = 0, needed = 0;
@@ -61,7 +69,8 @@ class obj_panel : public eng::Object {
 };
 
 // Opens a panel unless one is open (then the request is dropped and nothing is returned).
-obj_panel* message_box(eng::Runtime& rt, const std::string& text, int type, int yes_action,
-                       int no_action, const std::string& info, int mode);
+obj_panel* message_box(eng::Runtime& rt, const std::string& text, PanelType type,
+                       PanelAction yes_action, PanelAction no_action, const std::string& info,
+                       int mode);
 
 }  // namespace game

@@ -30,7 +30,8 @@ void obj_panel::draw_fun_fact(eng::Draw& d, double top) {
   eng::SpriteId big = a.need_sprite("spr_bigBox");
   const double bw = a.sprite_info(big).width;
   // The box goes under the heading plate, which reaches into its top edge.
-  if (open()) d.sprite(big, 0, x - bw / 2, top + 110);
+  const double box_top = top + big_box_offset(type);
+  if (open()) d.sprite(big, 0, x - bw / 2, box_top);
   eng::SpriteId plate = a.need_sprite("spr_buttonize");
   d.sprite(plate, 0, x, top + 70);
   d.set_font(gs(rt()).fnt_white);
@@ -41,15 +42,11 @@ void obj_panel::draw_fun_fact(eng::Draw& d, double top) {
   d.set_font(a.need_font("fnt_fact"));
   d.set_color(kBrown);
   d.set_align(eng::HAlign::Left, eng::VAlign::Top);
-  d.text(x - bw / 2 + kBoxMargin, top + 120, body_wrap_.wrap(d, text, bw - 2 * kBoxMargin));
+  d.text(x - bw / 2 + kBoxMargin, box_top + 10, body_wrap_.wrap(d, text, bw - 2 * kBoxMargin));
 }
 
 void obj_panel::draw_message(eng::Draw& d, double top) {
   const auto& a = d.assets();
-  if (layout_.source != text) {  // a text put in after opening
-    fit();
-    top = y - height() / 2;
-  }
   d.set_font(a.need_font("fnt_message"));
   d.set_color(kBrown);
   d.set_align(eng::HAlign::Center, eng::VAlign::Top);
@@ -68,13 +65,14 @@ void obj_panel::draw_message(eng::Draw& d, double top) {
   }
 }
 
-void obj_panel::draw_type9(eng::Draw& d, double top) {
+void obj_panel::draw_result(eng::Draw& d, double top) {
   const auto& a = d.assets();
   draw_ribbon(d, *this, info_wrap_, top, top - 5);
   if (!open()) return;
   eng::SpriteId big = a.need_sprite("spr_bigBox");
   const double bw = a.sprite_info(big).width, bh = a.sprite_info(big).height;
-  d.sprite(big, 0, x - bw / 2, top + 90);
+  const double box_top = top + big_box_offset(type);
+  d.sprite(big, 0, x - bw / 2, box_top);
   d.set_font(a.need_font("fnt_fact"));
   d.set_color(kBrown);
   auto* counter = rt().first<ScoreCounter>();
@@ -85,10 +83,10 @@ void obj_panel::draw_type9(eng::Draw& d, double top) {
     d.set_alpha(1);
   }
   d.set_align(eng::HAlign::Left, eng::VAlign::Top);
-  d.text(x - bw / 2 + kBoxMargin, top + 100, body_wrap_.wrap(d, text, bw - 2 * kBoxMargin));
+  d.text(x - bw / 2 + kBoxMargin, box_top + 10, body_wrap_.wrap(d, text, bw - 2 * kBoxMargin));
 }
 
-void obj_panel::draw_type8(eng::Draw& d, double top) {
+void obj_panel::draw_instructions(eng::Draw& d, double top) {
   const auto& a = d.assets();
   GameState& g = gs(rt());
   eng::SpriteId plate = a.need_sprite("spr_buttonize");

@@ -44,7 +44,7 @@ void obj_checklist::on_click() { close_panel(rt(), true); }
 void obj_cross::on_create() { look(*this, "spr_btn_no", 1, 0.8, PressStyle::Highlight); }
 void obj_cross::on_click() {
   auto* p = rt().first<obj_panel>();
-  close_panel(rt(), p && (p->type == 1 || p->type == 7));
+  close_panel(rt(), p && (p->type == PanelType::Message || p->type == PanelType::RunLength));
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The tall paper box of the statistics screen and the shop: its ribbon slides down to where
-// it rests, then the box unrolls below it. One step per drawn frame.
+// it rests, then the box unrolls below it, a step a frame.
 #include <string_view>
 
 #include "engine/draw.h"

@@ -17,7 +17,8 @@ void obj_giftShop::on_click() {
   if (r.services().is_online())
     r.goto_screen(rm_hint_shop);  // at once, without the fade
   else
-    message_box(r, "PASTIKAN INTERNET TERSAMBUNG!", 1, 0, 0, "", 0);
+    message_box(r, "PASTIKAN INTERNET TERSAMBUNG!", PanelType::Message, PanelAction::None,
+                PanelAction::None, "", 0);
 }
 
 }  // namespace game

@@ -89,7 +89,7 @@ void obj_hint_shop::on_update() {
   eng::Runtime& r = rt();
   if (paid_note_ && !r.exists<obj_panel>()) {
     paid_note_ = false;
-    message("KAMU MENDAPATKAN 1 BUAH KOIN", 1, 0);
+    message("KAMU MENDAPATKAN 1 BUAH KOIN", PanelType::Message, PanelAction::None);
   }
   if (eng::approx_eq(scale, 0.4)) r.sound().play(r.assets().need_sound("snd_unroll"), kPriorityUnroll, false);
   if (eng::approx_ge(scale, 1) && video_ == nullptr) create_buttons();
@@ -99,6 +99,8 @@ void obj_hint_shop::on_update() {
     captured_ready_ = true;
   }
 }
+
+void obj_hint_shop::on_end_update() { unroll_step(yy, scale, ribbon_stop_); }
 
 void obj_hint_shop::create_buttons() {
   eng::Runtime& r = rt();
@@ -125,26 +127,27 @@ void obj_hint_shop::create_buttons() {
   }
 }
 
-void obj_hint_shop::message(const std::string& text, int type, int yes_action) {
+void obj_hint_shop::message(const std::string& text, PanelType type, PanelAction yes_action) {
   eng::Runtime& r = rt();
   if (r.exists<obj_panel>()) return;
   if (auto* ctrl = r.first<obj_ctrlPause>()) ctrl->capture();
-  message_box(r, text, type, yes_action, 0, "", 0);
+  message_box(r, text, type, yes_action, PanelAction::None, "", 0);
 }
 
 void obj_hint_shop::ask_to_buy(ShopItem& item) {
   GameState& g = gs(rt());
   const int k = item.index();
   if (available[k] <= 0) {
-    message("ITEM TIDAK TERSEDIA!MAINKAN BESOK UNTUK MENDAPATKANNYA!", 1, 0);
+    message("ITEM TIDAK TERSEDIA!MAINKAN BESOK UNTUK MENDAPATKANNYA!", PanelType::Message,
+            PanelAction::None);
     return;
   }
   if (g.coin >= item.price)
     message(upper("YAKIN INGIN MENUKARKAN " + std::to_string(item.price) + " koin dengan 1 buah " +
                   item.name + "?"),
-            2, 5);
+            PanelType::Question, PanelAction::BuyItem);
   else
-    message("KOIN TIDAK CUKUP!", 1, 0);
+    message("KOIN TIDAK CUKUP!", PanelType::Message, PanelAction::None);
   g.item = &item;
 }
 
@@ -185,7 +188,6 @@ void obj_hint_shop::on_async(const eng::AsyncEvent& e) {
 void obj_hint_shop::on_draw(eng::Draw& d) {
   const auto& a = d.assets();
   const double W = eng::kLayoutWidth;
-  unroll_step(yy, scale, ribbon_stop_);
   draw_unrolled(d, yy, scale, kShopBoxFrame, "SHOP", kBoxLength);
   const eng::SpriteId box = a.need_sprite("spr_vertBox");
   if (!eng::approx_ge(scale, 1) || video_ == nullptr) return;

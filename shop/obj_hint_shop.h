@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/object.h"
+#include "shell/panel_types.h"
 #include "shell/purchase.h"
 
 namespace game {
@@ -29,6 +30,8 @@ class obj_hint_shop : public eng::Object, public ShopActions {
   void on_create() override;
   void on_async(const eng::AsyncEvent& e) override;
   void on_update() override;
+  // The ribbon and the box move after the frame's updates, a step a frame.
+  void on_end_update() override;
   void on_draw(eng::Draw& d) override;
   void on_screen_end() override;
   void on_game_end() override;
@@ -39,7 +42,7 @@ class obj_hint_shop : public eng::Object, public ShopActions {
   void video_started() override;
 
   // Opens a panel over a fresh picture of the shop as it stands.
-  void message(const std::string& text, int type, int yes_action);
+  void message(const std::string& text, PanelType type, PanelAction yes_action);
 
   std::string f = "dat.sav";
   std::array<int, 4> available = kFullStock;

@@ -17,7 +17,8 @@ void obj_play_video::on_create() {
 void obj_play_video::on_click() {
   eng::Runtime& r = rt();
   if (!r.services().is_online()) {
-    message_box(r, "PASTIKAN INTERNET TERSAMBUNG!", 1, 0, 0, "", 0);
+    message_box(r, "PASTIKAN INTERNET TERSAMBUNG!", PanelType::Message, PanelAction::None,
+                PanelAction::None, "", 0);
     return;
   }
   // No video to show: the press does nothing, as the ad network gives no reason to tell.
@@ -26,9 +27,10 @@ void obj_play_video::on_click() {
     message_box(r,
                 "APAKAH ANDA INGIN MEMUTAR VIDEO?#ANDA AKAN DIBERIKAN 1 BUAH COIN JIKA "
                 "MENYELESAIKAN VIDEO.",
-                2, 4, 0, "", 0);
+                PanelType::Question, PanelAction::ShowVideo, PanelAction::None, "", 0);
   else
-    message_box(r, "VIDEO TIDAK TERSEDIA! SILAHKAN COBA LAGI BESOK!", 1, 0, 0, "", 0);
+    message_box(r, "VIDEO TIDAK TERSEDIA! SILAHKAN COBA LAGI BESOK!", PanelType::Message,
+                PanelAction::None, PanelAction::None, "", 0);
 }
 
 }  // namespace game

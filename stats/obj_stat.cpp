@@ -67,8 +67,9 @@ std::string obj_stat::line(int section, int mode, int row) const {
   return std::to_string(played[mode]);
 }
 
+void obj_stat::on_end_update() { unroll_step(yy, scale, ribbon_stop_); }
+
 void obj_stat::on_draw(eng::Draw& d) {
-  unroll_step(yy, scale, ribbon_stop_);
   draw_unrolled(d, yy, scale, 0, "STATISTIC");
   if (eng::approx_ge(scale, 1)) draw_sections(d);
 }

@@ -14,6 +14,8 @@ class obj_stat : public eng::Object {
  public:
   void on_create() override;
   void on_update() override;
+  // The ribbon and the box move after the frame's updates, a step a frame.
+  void on_end_update() override;
   void on_draw(eng::Draw& d) override;
 
   double yy = 0;     // the ribbon's height on the screen

@@ -15,9 +15,6 @@ namespace game {
 namespace {
 constexpr const char* kIcons[4] = {"spr_letterButton", "spr_questButton", "spr_50_50",
                                    "spr_time_stopper"};
-// Where the panel draws its big box below its top edge: the level-end panels leave room for
-// their "FUN FACT" plate.
-double big_box_offset(int panel_type) { return panel_type == 5 || panel_type == 6 ? 110 : 90; }
 }  // namespace
 
 void obj_bonus_draw::on_create() {
@@ -60,7 +57,9 @@ void obj_bonus_draw::on_draw(eng::Draw& d) {
   const auto* panel = r.first<obj_panel>();
   const double panel_h = panel ? panel->height() : a.sprite_info(a.need_sprite("spr_panel")).height;
   const double box_left = x - box.width / 2.0;
-  const double box_bottom = y - panel_h / 2 + big_box_offset(panel ? panel->type : 9) + box.height;
+  const double box_bottom = y - panel_h / 2 +
+                            obj_panel::big_box_offset(panel ? panel->type : PanelType::RunResult) +
+                            box.height;
   const auto& quest = a.sprite_info(a.need_sprite("spr_questButton"));
   const double row_step = 0.6 * quest.height;
   const double icon_half = quest.width / 4.0;  // half a hint icon drawn at half size

@@ -72,7 +72,7 @@ void obj_buttonAnswer2::update_off(obj_questBox2& box) {
     // Only one instruction panel opens, whichever button gets here first.
     if (r.exists<obj_panel>()) return;
     if (auto* c = r.first<obj_ctrlPause>()) c->capture();
-    message_box(r, "", 8, 0, 0, "", g.mode);
+    message_box(r, "", PanelType::Instructions, PanelAction::None, PanelAction::None, "", g.mode);
   } else if (box.count_stop < 0) {
     box.count_stop = 0;
     box.stop_time = 0;

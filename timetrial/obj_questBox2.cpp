@@ -122,8 +122,17 @@ void obj_questBox2::on_update() {
   if (tutorial == 0) clock_sounds();
   if (low_time() && count_stop == 0) step_blink();
   r.each<obj_panel>([&](obj_panel& p) {
-    if (p.type == 5 || p.type == 9) r.sound().stop(sound(r, "snd_bgm_play2"));
+    if (p.ends_play()) r.sound().stop(sound(r, "snd_bgm_play2"));
   });
+}
+
+void obj_questBox2::on_end_update() {
+  if (stop_time == 1 && count_stop > 0)
+    box_show = std::min(1.0, box_show + 0.1);
+  else if (stop_time == 0)
+    box_show = std::max(0.0, box_show - 0.1);
+  if (eng::approx_ge(box_show, 1)) box_show = 1;
+  if (eng::approx_le(box_show, 0)) box_show = 0;
 }
 
 void obj_questBox2::clock_sounds() {
@@ -236,7 +245,7 @@ void obj_questBox2::end_run(bool by_answer) {
   GameState& g = gs(r);
   g.last_time = std::max(timer, 0) / F;
   grant_rewards();
-  message_box(r, "", 9, 0, 0, "STATISTIC", 0);
+  message_box(r, "", PanelType::RunResult, PanelAction::None, PanelAction::None, "STATISTIC", 0);
   r.sound().stop(sound(r, "snd_timer"));
   if (by_answer) r.sound().play(sound(r, "snd_win"), kPriorityWin, false);
 }

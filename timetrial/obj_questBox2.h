@@ -14,6 +14,8 @@ class obj_questBox2 : public eng::Object {
  public:
   void on_create() override;
   void on_update() override;
+  // The "TIME STOPPED" box opens or closes after the frame's updates, following the hint.
+  void on_end_update() override;
   void on_timer(int i) override;
   void on_draw(eng::Draw& d) override;
   void on_screen_end() override;

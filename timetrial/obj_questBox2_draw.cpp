@@ -112,12 +112,6 @@ void obj_questBox2::draw_clock(eng::Draw& d) {
 }
 
 void obj_questBox2::draw_time_stopped(eng::Draw& d) {
-  if (stop_time == 1 && count_stop > 0)
-    box_show = std::min(1.0, box_show + 0.1);
-  else if (stop_time == 0)
-    box_show = std::max(0.0, box_show - 0.1);
-  if (eng::approx_ge(box_show, 1)) box_show = 1;
-  if (eng::approx_le(box_show, 0)) box_show = 0;
   if (box_show <= 0 || count_stop < 0) return;
   const auto& a = rt().assets();
   const eng::SpriteId box = a.need_sprite("spr_textBox");

@@ -117,7 +117,8 @@ eng::Rect obj_timeline3::place(Lit part) const {
 void obj_timeline3::close_lesson() {
   eng::Runtime& r = rt();
   write_save(r, store::kSaveFile, "Tutorial", "Time Trial 2", 1);
-  message_box(r, "Skor akhir muncul disini!", 9, 0, 0, "STATISTIC", 0);
+  message_box(r, "Skor akhir muncul disini!", PanelType::RunResult, PanelAction::None,
+              PanelAction::None, "STATISTIC", 0);
   r.sound().play(r.assets().need_sound("snd_win"), kPriorityWin, false);
 }
 

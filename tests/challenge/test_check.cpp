@@ -55,7 +55,7 @@ TEST_P(LastKeyWithTheCheck, CountsWithTheGivenLettersItFills) {
   h.release();
   EXPECT_FALSE(h.drew("INCORRECT"));
   ASSERT_NE(panel(h), nullptr);
-  EXPECT_EQ(panel(h)->type, 5);
+  EXPECT_EQ(panel(h)->type, game::PanelType::LevelSolved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LastKeyWithTheCheck,
@@ -86,7 +86,7 @@ TEST(Check, FirstSolveRewardsAndUnlocksARepeatSolveOnlyUnlocks) {
   EXPECT_EQ(typed(h), "BULU TANGKIS");
   check(h);  // capitals typed for small letters of the answer count as right
   ASSERT_NE(panel(h), nullptr);
-  EXPECT_EQ(panel(h)->type, 5);
+  EXPECT_EQ(panel(h)->type, game::PanelType::LevelSolved);
   EXPECT_EQ(h.gs().answered, 1);
   EXPECT_EQ(h.read_save(kSave, "Levels", "3 sport", 0), 1);
   EXPECT_EQ(h.read_save(kSave, "Got Hint", "3 sport", 0), 1);
@@ -283,7 +283,8 @@ TEST(MultipleChoice, TheRightOptionOpensTheLevelEndAWrongOneTheRetryPanel) {
     EXPECT_EQ(bs[3]->chosen, 0);
     h.step(60);
     ASSERT_NE(panel(h), nullptr);
-    EXPECT_EQ(panel(h)->type, pick_right ? 5 : 6);
+    EXPECT_EQ(panel(h)->type,
+              pick_right ? game::PanelType::LevelSolved : game::PanelType::WrongAnswer);
     EXPECT_EQ(panel(h)->info, pick_right ? "Horee!!!" : "Maaf!!!");
     EXPECT_FALSE(h.has_save(kSave, "Hints", "Hint1"));
   }
@@ -299,7 +300,8 @@ TEST(LevelEnd, EveryFunFactFitsItsBoxWithMargins) {
   h.start("rm_l18");
   h.gs().level = 1;
   h.gs().levels = 2;
-  game::message_box(h.rt(), "", 5, 0, 0, "hiburan", 0);
+  game::message_box(h.rt(), "", game::PanelType::LevelSolved, game::PanelAction::None,
+                    game::PanelAction::None, "hiburan", 0);
   h.step(10);
   auto* p = h.first<game::obj_panel>();
   ASSERT_NE(p, nullptr);

@@ -1,24 +1,19 @@
 // Skipping unchanged frames never skips a changed one: the tour of every screen, rendered
 // offscreen with the saving and without it, shows the same pixels after every frame.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "game/game.h"
-#include "shell/links.h"
 #include "platform/sdl/backend.h"
+#include "shell/links.h"
+#include "tests/frames/script_run.h"
 #include "tools/scenario/drivers.h"
 #include "tools/scenario/scenario.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::uint64_t hash(const SDL_Surface& s) {
   std::uint64_t h = 1469598103934665603ull;
@@ -31,21 +26,11 @@ std::uint64_t hash(const SDL_Surface& s) {
 }
 
 // Steps the game and keeps a hash of the frame on screen after every step.
-class HashingDriver final : public scenario::Driver {
+class HashingDriver final : public frames::ForwardingDriver {
  public:
   HashingDriver(std::unique_ptr<sdl::Backend> b, std::vector<std::uint64_t>* frames)
-      : b_(std::move(b)), inner_(scenario::borrow_driver(*b_)), frames_(frames) {}
+      : ForwardingDriver(scenario::borrow_driver(*b)), b_(std::move(b)), frames_(frames) {}
   ~HashingDriver() override { *skipped_ = b_->frame_saver().frames_skipped(); }
-  eng::Runtime& runtime() override { return inner_->runtime(); }
-  eng::InputQueue& input() override { return inner_->input(); }
-  eng::RecordingCanvas& canvas() override { return inner_->canvas(); }
-  void start(int screen) override { inner_->start(screen); }
-  void set_device(int day, bool online, eng::FakeVideo ads) override {
-    inner_->set_device(day, online, ads);
-  }
-  bool screenshot(const std::string& path, std::string* error) override {
-    return inner_->screenshot(path, error);
-  }
   void step() override {
     inner_->step();
     sdl::SurfacePtr frame = b_->sdl_canvas().read_frame();
@@ -55,7 +40,6 @@ class HashingDriver final : public scenario::Driver {
 
  private:
   std::unique_ptr<sdl::Backend> b_;
-  std::unique_ptr<scenario::Driver> inner_;
   std::vector<std::uint64_t>* frames_;
 };
 
@@ -65,16 +49,9 @@ struct Tour {
 };
 
 Tour run_tour(bool saving) {
-  std::ifstream in(KG_TOUR);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::vector<scenario::Line> lines;
-  std::string error;
-  EXPECT_TRUE(scenario::parse(text.str(), &lines, &error)) << error;
-  std::string saves = (fs::temp_directory_path() / "kg-tour-XXXXXX").string();
-  EXPECT_NE(mkdtemp(saves.data()), nullptr);
   Tour tour;
-  auto make = [&](const scenario::Setup& s) -> std::unique_ptr<scenario::Driver> {
+  frames::run_script(frames::read_text(KG_TOUR), [&](const scenario::Setup& s,
+                                                     const std::string& saves) {
     auto b = std::make_unique<sdl::Backend>(
         scenario::offscreen_options(KG_ASSET_DIR, saves, s, game::allowed_urls()), game::install);
     b->frame_saver().set_enabled(saving);
@@ -82,10 +59,7 @@ Tour run_tour(bool saving) {
     auto d = std::make_unique<HashingDriver>(std::move(b), &tour.frames);
     d->skipped_ = &tour.skipped;
     return d;
-  };
-  scenario::Result r = scenario::run(lines, saves, make);
-  EXPECT_TRUE(r.ok) << r.message;
-  fs::remove_all(saves);
+  });
   return tour;
 }
 

@@ -27,7 +27,8 @@ inline game::obj_scoring* open_result(test::Harness& h, const Figures& run,
   g.jml = run.jml;
   g.Score = run.right;
   g.last_time = run.secs;
-  game::message_box(h.rt(), "", 9, 0, 0, "STATISTIC", 0);
+  game::message_box(h.rt(), "", game::PanelType::RunResult, game::PanelAction::None,
+                    game::PanelAction::None, "STATISTIC", 0);
   for (int i = 0; i < 10 && !h.first<game::obj_scoring>(); ++i) h.step();
   return h.first<game::obj_scoring>();
 }

@@ -11,21 +11,23 @@ using game::obj_bonus_draw;
 using test::Harness;
 
 // Opens a panel of `type` on `screen` with the hints gained set to `get`.
-obj_bonus_draw* open_with(Harness& h, std::string_view screen, int type, std::vector<int> get,
-                          std::vector<int> n = {}) {
+obj_bonus_draw* open_with(Harness& h, std::string_view screen, game::PanelType type,
+                          std::vector<int> get, std::vector<int> n = {}) {
   h.start(screen);
   h.gs().n = std::move(n);
   h.gs().jml = 10;
   h.gs().Score = 9;
   h.gs().get = std::move(get);
-  game::message_box(h.rt(), "", type, 0, 0, "STATISTIC", 0);
+  game::message_box(h.rt(), "", type, game::PanelAction::None, game::PanelAction::None, "STATISTIC",
+                    0);
   for (int i = 0; i < 12 && !h.first<obj_bonus_draw>(); ++i) h.step();
   return h.first<obj_bonus_draw>();
 }
 
 TEST(RewardDisplay, TakesTheCountsIntoSlotsInKindOrder) {
   Harness h;
-  auto* d = open_with(h, "rm_fulltime", 9, {0, 1, 2, 3}, std::vector<int>(25, 40));
+  auto* d = open_with(h, "rm_fulltime", game::PanelType::RunResult, {0, 1, 2, 3},
+                      std::vector<int>(25, 40));
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(h.gs().get, (std::vector<int>{0, 0, 0, 0}));
   EXPECT_EQ(h.gs().n[0], 0);
@@ -38,7 +40,7 @@ TEST(RewardDisplay, TakesTheCountsIntoSlotsInKindOrder) {
 
 TEST(RewardDisplay, WaitsForTheCountThenPopsTo16AndBackTo1) {
   Harness h;
-  auto* d = open_with(h, "rm_fulltime", 9, {0, 0, 2, 1});
+  auto* d = open_with(h, "rm_fulltime", game::PanelType::RunResult, {0, 0, 2, 1});
   ASSERT_NE(d, nullptr);
   h.step(30);
   EXPECT_EQ(d->scale, 0);
@@ -63,7 +65,7 @@ TEST(RewardDisplay, WaitsForTheCountThenPopsTo16AndBackTo1) {
 
 TEST(RewardDisplay, WithoutAScoreCounterItPopsAtOnceInsideTheBigBox) {
   Harness h;
-  auto* d = open_with(h, "rm_l18", 5, {1, 1, 1, 1});
+  auto* d = open_with(h, "rm_l18", game::PanelType::LevelSolved, {1, 1, 1, 1});
   ASSERT_NE(d, nullptr);
   h.step(20);
   EXPECT_NEAR(d->scale, 1, 1e-9);

@@ -383,7 +383,7 @@ TEST(RunLength, PanelForEachSubmodeSetsTheChoiceAndStartsTheRun) {
       EXPECT_EQ(h.read_save("game_save.ini", "Last Mode", "Submode", -1), m);
       auto* panel = h.first<game::obj_panel>();
       ASSERT_NE(panel, nullptr);
-      EXPECT_EQ(panel->type, 7);
+      EXPECT_EQ(panel->type, game::PanelType::RunLength);
       EXPECT_EQ(panel->mode, m);
       h.step(10);
       EXPECT_TRUE(h.drew("Pilih Jumlah Soal!"));

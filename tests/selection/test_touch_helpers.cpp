@@ -30,7 +30,8 @@ TEST(TouchHelpers, ScrollingSwipeFollowsTheFingerVertically) {
 TEST(TouchHelpers, TouchMarkerLivesTenFramesAlsoWhileAPanelIsOpen) {
   Harness h;
   h.start("rm_mode");
-  game::message_box(h.rt(), "Cara Main?", 1, 0, 0, "", 0);
+  game::message_box(h.rt(), "Cara Main?", game::PanelType::Message, game::PanelAction::None,
+                    game::PanelAction::None, "", 0);
   h.step(2);
   ASSERT_EQ(h.gs().paused, 1);
   h.rt().create<game::obj_touch>(0, 0);

@@ -14,12 +14,14 @@ namespace {
 
 using game::message_box;
 using game::obj_panel;
+using game::PanelAction;
+using game::PanelType;
 using test::Harness;
 
 TEST(Panel, OpensInNineFramesAndClosesInEleven) {
   Harness h;
   h.start("rm_mode");
-  message_box(h.rt(), "Halo", 1, 0, 0, "", 0);
+  message_box(h.rt(), "Halo", PanelType::Message, PanelAction::None, PanelAction::None, "", 0);
   auto* p = h.first<obj_panel>();
   ASSERT_NE(p, nullptr);
   h.step(8);
@@ -43,10 +45,10 @@ TEST(Panel, OpensInNineFramesAndClosesInEleven) {
 TEST(Panel, RequestsWhileOpenAreDroppedAlsoInTheSameFrame) {
   Harness h;
   h.start("rm_mode");
-  message_box(h.rt(), "Satu", 1, 0, 0, "", 0);
-  message_box(h.rt(), "Dua", 2, 1, 0, "", 0);
+  message_box(h.rt(), "Satu", PanelType::Message, PanelAction::None, PanelAction::None, "", 0);
+  message_box(h.rt(), "Dua", PanelType::Question, PanelAction::EndGame, PanelAction::None, "", 0);
   EXPECT_EQ(h.count("obj_panel"), 1);
-  EXPECT_EQ(h.first<game::obj_ctrlPause>()->set, 0);
+  EXPECT_EQ(h.first<game::obj_ctrlPause>()->set, PanelAction::None);
   h.step(10);
   EXPECT_TRUE(h.drew("Satu"));
   EXPECT_FALSE(h.drew("Dua"));
@@ -56,7 +58,7 @@ TEST(Panel, PausedScreenFreezesEverythingButThePanelAndShowsTheBackdrop) {
   Harness h;
   h.start("rm_mode");
   h.step(20);
-  message_box(h.rt(), "Halo", 2, 0, 0, "", 0);
+  message_box(h.rt(), "Halo", PanelType::Question, PanelAction::None, PanelAction::None, "", 0);
   h.step(12);
   EXPECT_EQ(h.count("obj_backtomenu"), 0);  // frozen: out of play
   EXPECT_EQ(h.count("obj_checklist"), 1);
@@ -75,21 +77,23 @@ TEST(Panel, PausedScreenFreezesEverythingButThePanelAndShowsTheBackdrop) {
 }
 
 TEST(Panel, CloseOfAnInformingOrRunLengthPanelIsItsYes) {
-  for (int type : {1, 7}) {
+  for (PanelType type : {PanelType::Message, PanelType::RunLength}) {
     Harness h;
     h.start("rm_submode");
-    message_box(h.rt(), "Pilih Jumlah Soal!", type, 3, 0, "", 0);
+    message_box(h.rt(), "Pilih Jumlah Soal!", type, PanelAction::ToTutorial, PanelAction::None, "",
+                0);
     h.step(10);
     ASSERT_TRUE(h.tap("obj_cross"));
     h.step(12);
-    EXPECT_EQ(h.screen(), "rm_tutorial") << "type " << type;
+    EXPECT_EQ(h.screen(), "rm_tutorial") << "type " << static_cast<int>(type);
   }
 }
 
 TEST(Panel, YesSlidOffBeforeLiftingFiresNothing) {
   Harness h;
   h.start("rm_mode");
-  message_box(h.rt(), "Halo", 2, 3, 0, "", 0);
+  message_box(h.rt(), "Halo", PanelType::Question, PanelAction::ToTutorial, PanelAction::None, "",
+              0);
   h.step(10);
   eng::Object* yes = h.find("obj_checklist");
   ASSERT_NE(yes, nullptr);
@@ -104,7 +108,7 @@ TEST(Panel, YesSlidOffBeforeLiftingFiresNothing) {
 TEST(Panel, InstructionPanelIgnoresPressesWhileGrowingAndBackKeyLeaves) {
   Harness h;
   h.start("rm_submode");
-  message_box(h.rt(), "", 8, 0, 0, "", 0);
+  message_box(h.rt(), "", PanelType::Instructions, PanelAction::None, PanelAction::None, "", 0);
   h.tap(360, 640);
   EXPECT_EQ(h.first<obj_panel>()->out, 0);
   h.step(8);
@@ -116,7 +120,7 @@ TEST(Panel, InstructionPanelIgnoresPressesWhileGrowingAndBackKeyLeaves) {
 
   Harness k;
   k.start("rm_submode");
-  message_box(k.rt(), "", 8, 0, 0, "", 0);
+  message_box(k.rt(), "", PanelType::Instructions, PanelAction::None, PanelAction::None, "", 0);
   k.step(10);
   k.key(eng::kKeyBack);
   EXPECT_EQ(k.screen(), "rm_submode");  // restarted: the same screen afresh
@@ -126,7 +130,7 @@ TEST(Panel, InstructionPanelIgnoresPressesWhileGrowingAndBackKeyLeaves) {
 TEST(PanelButtons, PopButtonsAreOffUntilEnabledAndSlideOffFiresNothing) {
   Harness h;
   h.start("rm_l18");
-  message_box(h.rt(), "", 6, 0, 0, "", 0);
+  message_box(h.rt(), "", PanelType::WrongAnswer, PanelAction::None, PanelAction::None, "", 0);
   h.step(11);
   auto* restart = h.first<game::obj_restart>();
   ASSERT_NE(restart, nullptr);
@@ -150,7 +154,7 @@ TEST(PanelButtons, NextLevelLeavesTheRowAtTheLastLevel) {
   h.start("rm_l18");
   h.gs().level = 3;
   h.gs().levels = 3;
-  message_box(h.rt(), "", 5, 0, 0, "sport", 0);
+  message_box(h.rt(), "", PanelType::LevelSolved, PanelAction::None, PanelAction::None, "sport", 0);
   h.step(12);
   EXPECT_EQ(h.count("obj_next"), 0);
   EXPECT_EQ(h.count("obj_restart"), 1);
@@ -158,7 +162,7 @@ TEST(PanelButtons, NextLevelLeavesTheRowAtTheLastLevel) {
   h.start("rm_l18");
   h.gs().level = 1;
   h.gs().levels = 3;
-  message_box(h.rt(), "", 5, 0, 0, "sport", 0);
+  message_box(h.rt(), "", PanelType::LevelSolved, PanelAction::None, PanelAction::None, "sport", 0);
   h.step(12);
   // The row of four stands centred on the panel, at one spacing.
   const char* order[] = {"obj_next", "obj_restart", "obj_level_select", "obj_mainmenu"};
@@ -187,7 +191,8 @@ TEST(PanelButtons, NoNextLevelButtonIsEverDrawnAtTheLastLevel) {
   h.start("rm_l18");
   h.gs().level = 2;
   h.gs().levels = 2;
-  message_box(h.rt(), "", 5, 0, 0, "hiburan", 0);
+  message_box(h.rt(), "", PanelType::LevelSolved, PanelAction::None, PanelAction::None, "hiburan",
+              0);
   bool row = false;
   for (int frame = 0; frame < 14; ++frame) {
     h.step();
@@ -208,7 +213,8 @@ TEST(PanelButtons, ResultRowSpacingAndSwitchedOffFromItsFirstFrame) {
   for (const Case& c : {Case{"rm_stat", 3}, Case{"rm_t2_1", 0}}) {
     Harness h;
     h.start(c.screen);
-    message_box(h.rt(), "", 9, 0, 0, "STATISTIC", 0);
+    message_box(h.rt(), "", PanelType::RunResult, PanelAction::None, PanelAction::None, "STATISTIC",
+                0);
     int drawn = 0;
     for (int frame = 0; frame < 14; ++frame) {
       h.step();
@@ -242,7 +248,8 @@ TEST(Panel, BodyFollowsItsTextWhenItChanges) {
   h.start("rm_l18");
   h.gs().level = 1;
   h.gs().levels = 2;
-  message_box(h.rt(), "", 5, 0, 0, "hiburan", 0);
+  message_box(h.rt(), "", PanelType::LevelSolved, PanelAction::None, PanelAction::None, "hiburan",
+              0);
   h.step(10);
   auto* p = h.first<obj_panel>();
   ASSERT_NE(p, nullptr);
@@ -334,7 +341,7 @@ namespace {
 
 struct Sized {
   const char* text;
-  int type;
+  PanelType type;
   int picture;        // -1 for none
   const char* frame;  // the panel sprite it takes
 };
@@ -343,27 +350,27 @@ struct Sized {
 // where they always do relative to that frame's edges; the help's text fills the large one.
 TEST(Panel, MessagesTakeTheSmallestFrameThatHoldsThem) {
   const Sized cases[] = {
-      {"KOIN TIDAK CUKUP!", 1, -1, "spr_panel_tiny"},
-      {"KAMU MENDAPATKAN 1 BUAH ITEM!", 1, -1, "spr_panel_tiny"},
-      {"Satu#Dua#Tiga#Empat", 1, -1, "spr_panel_small"},
-      {"YAKIN INGIN KELUAR?", 2, -1, "spr_panel_small"},
+      {"KOIN TIDAK CUKUP!", PanelType::Message, -1, "spr_panel_tiny"},
+      {"KAMU MENDAPATKAN 1 BUAH ITEM!", PanelType::Message, -1, "spr_panel_tiny"},
+      {"Satu#Dua#Tiga#Empat", PanelType::Message, -1, "spr_panel_small"},
+      {"YAKIN INGIN KELUAR?", PanelType::Question, -1, "spr_panel_small"},
       {"YAKIN INGIN KEMBALI KE MENU PILIHAN? PROGRESS TUTORIAL TIDAK AKAN DISIMPAN DAN "
        "DIULANG!",
-       2, -1, "spr_panel_small"},
-      {"Satu#Dua#Tiga#Empat#Lima", 2, -1, "spr_panel_medium"},
-      {"MODE CHALLENGE TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!", 1, 2,
+       PanelType::Question, -1, "spr_panel_small"},
+      {"Satu#Dua#Tiga#Empat#Lima", PanelType::Question, -1, "spr_panel_medium"},
+      {"MODE CHALLENGE TERBUKA!#KEMBALI KE MENU PILIHAN UNTUK MEMAINKAN!", PanelType::Message, 2,
        "spr_panel_medium"},
   };
   for (const Sized& c : cases) {
     Harness h;
     h.start("rm_mode");
-    obj_panel* p = message_box(h.rt(), c.text, c.type, 0, 0, "", 0);
+    obj_panel* p = message_box(h.rt(), c.text, c.type, PanelAction::None, PanelAction::None, "", 0);
     ASSERT_NE(p, nullptr);
     if (c.picture >= 0) p->show_picture(c.picture);
     h.step(10);
     EXPECT_EQ(h.sprites(c.frame).size(), 1u) << c.text;
     const double W = p->width(), H = p->height();
-    if (c.type == 1) {
+    if (c.type == PanelType::Message) {
       auto* close = h.find("obj_cross");
       ASSERT_NE(close, nullptr);
       EXPECT_DOUBLE_EQ(close->x, p->x + W / 2 - 38);

@@ -93,7 +93,8 @@ TEST(ShopPurchase, TheBuyActionWithoutAShopOnlyShowsItsMessage) {
   Harness h;
   h.start("rm_menu");
   h.step(20);
-  game::message_box(h.rt(), "YAKIN?", 2, 5, 0, "", 0);
+  game::message_box(h.rt(), "YAKIN?", game::PanelType::Question, game::PanelAction::BuyItem,
+                    game::PanelAction::None, "", 0);
   answer(h, true);
   ASSERT_TRUE(wait_panel(h));
   EXPECT_EQ(panel_text(h), "KAMU MENDAPATKAN 1 BUAH ITEM!");

@@ -40,7 +40,7 @@ inline obj_questBox2* box(Harness& h) {
   return found;
 }
 
-inline game::obj_panel* panel(Harness& h, int type) {
+inline game::obj_panel* panel(Harness& h, game::PanelType type) {
   auto* p = h.first<game::obj_panel>();
   return p != nullptr && p->type == type ? p : nullptr;
 }
@@ -74,7 +74,7 @@ inline bool ready(Harness& h) {
 // Waits for the instruction panel, touches it away and waits until answers are taken.
 inline void start_clock(Harness& h) {
   ASSERT_TRUE(step_until(h, [&] {
-    auto* p = panel(h, 8);
+    auto* p = panel(h, game::PanelType::Instructions);
     return p != nullptr && p->open();
   }));
   h.tap(360, 640);

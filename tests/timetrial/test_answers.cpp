@@ -187,7 +187,7 @@ TEST(Answers, LastAnswerEndsTheRunTenFramesLaterWithTheWinJingle) {
   h.step(9);
   EXPECT_EQ(h.count("obj_panel"), 0);
   h.step();
-  ASSERT_NE(panel(h, 9), nullptr);
+  ASSERT_NE(panel(h, game::PanelType::RunResult), nullptr);
   EXPECT_TRUE(h.playing("snd_win"));
   EXPECT_EQ(h.gs().Score, 10);
   EXPECT_EQ(h.gs().last_time, left / F);

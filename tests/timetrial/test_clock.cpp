@@ -12,7 +12,7 @@ constexpr int F = eng::kFrameRate;
 bool open_instruction_showing(Harness& h, const char* time) {
   bool shown = false;
   const bool opened = step_until(h, [&] {
-    if (panel(h, 8) != nullptr) return true;
+    if (panel(h, game::PanelType::Instructions) != nullptr) return true;
     shown = h.drew(time);
     return false;
   });
@@ -102,7 +102,7 @@ TEST(Clock, PartTimeLastQuestionRingsAndEndsTheRun) {
   EXPECT_TRUE(h.playing("snd_ringing"));
   EXPECT_FALSE(h.playing("snd_buzzer"));
   h.step();
-  EXPECT_NE(panel(h, 9), nullptr);
+  EXPECT_NE(panel(h, game::PanelType::RunResult), nullptr);
   EXPECT_EQ(h.gs().last_time, 0);
 }
 
@@ -118,8 +118,8 @@ TEST(Clock, FullTimeRunsOutRingsAndEndsWithNoTimeLeft) {
   EXPECT_TRUE(h.playing("snd_ringing"));
   EXPECT_EQ(h.count("obj_panel"), 0);
   h.step();
-  ASSERT_NE(panel(h, 9), nullptr);
-  EXPECT_EQ(panel(h, 9)->info, "STATISTIC");
+  ASSERT_NE(panel(h, game::PanelType::RunResult), nullptr);
+  EXPECT_EQ(panel(h, game::PanelType::RunResult)->info, "STATISTIC");
   EXPECT_EQ(h.gs().last_time, 0);
   EXPECT_EQ(h.gs().Score, 1);
   EXPECT_FALSE(h.playing("snd_timer"));
@@ -191,7 +191,7 @@ TEST(Clock, BackKeyAsksOnlyWhileAQuestionIsShownAndYesLeaves) {
   h.step(12);
   ASSERT_TRUE(step_until(h, [&] { return box(h)->quest_show == 1; }));
   h.key(eng::kKeyBack);
-  ASSERT_NE(panel(h, 2), nullptr);
+  ASSERT_NE(panel(h, game::PanelType::Question), nullptr);
   h.step(40);
   EXPECT_TRUE(box(h)->frozen());  // held with the screen
   ASSERT_TRUE(h.tap("obj_checklist"));
@@ -208,7 +208,7 @@ TEST(Clock, BackKeyNoResumesTheTickWhereItStood) {
   h.step();
   ASSERT_TRUE(h.playing("snd_timer"));
   h.key(eng::kKeyBack);
-  ASSERT_NE(panel(h, 2), nullptr);
+  ASSERT_NE(panel(h, game::PanelType::Question), nullptr);
   EXPECT_TRUE(h.backend().sound().is_paused(h.rt().assets().sound("snd_timer")));
   h.step(12);
   const int held = b->timer;

@@ -65,7 +65,7 @@ TEST(FiftyFifty, NeverRemovesTheRightAnswerAndEveryWrongPairOccurs) {
     h.step(10);
   }
   EXPECT_EQ(pairs.size(), 3u);
-  EXPECT_NE(panel(h, 9), nullptr);
+  EXPECT_NE(panel(h, game::PanelType::RunResult), nullptr);
   // 24 spent; the run, all right and quick, earned 2 + 3.
   EXPECT_EQ(h.read_save("game_save.ini", "Hints", "Hint3", -1), 100 - 24 + 5);
 }
@@ -248,7 +248,7 @@ TEST(TimeStopper, OnTheLastTwoQuestionsTheRunEndsNormally) {
       answer(h, true);
       h.step(10);
     }
-    EXPECT_NE(panel(h, 9), nullptr) << use_at;
+    EXPECT_NE(panel(h, game::PanelType::RunResult), nullptr) << use_at;
     EXPECT_EQ(h.gs().Score, 10);
   }
 }

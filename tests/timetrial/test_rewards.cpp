@@ -51,7 +51,7 @@ TEST(Rewards, GrantedByTheRunsOutcome) {
     EXPECT_EQ(h.read_save("game_save.ini", "Got Hint3", "200", 0), c.flag_200) << what;
     const std::string key = std::to_string(c.mode) + " perfect " + std::to_string(h.gs().jml);
     EXPECT_EQ(h.read_save("game_save.ini", "Got Hint4", key, 0), c.got_stopper) << what;
-    auto* p = panel(h, 9);
+    auto* p = panel(h, game::PanelType::RunResult);
     ASSERT_NE(p, nullptr) << what;
     EXPECT_EQ(p->info, "STATISTIC");
     EXPECT_TRUE(h.playing("snd_win"));
@@ -120,7 +120,7 @@ TEST(Rewards, AWholeRunPlayedRightWithTimeLeftGrantsAllThree) {
     answer(h, true);
     h.step(10);
   }
-  ASSERT_NE(panel(h, 9), nullptr);
+  ASSERT_NE(panel(h, game::PanelType::RunResult), nullptr);
   EXPECT_EQ(h.gs().Score, 10);
   EXPECT_GE(h.gs().last_time, 42);
   EXPECT_EQ(h.read_save("game_save.ini", "Got Hint3", "100", 0), 1);

@@ -98,7 +98,7 @@ TEST(Guide, LeavingWithTheBackKeyAsksFirstAndKeepsNothing) {
   h.step(12);
   auto* panel = h.first<game::obj_panel>();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->type, 2);
+  EXPECT_EQ(panel->type, game::PanelType::Question);
   EXPECT_NE(panel->text.find("PROGRESS TUTORIAL TIDAK AKAN DISIMPAN"), std::string::npos);
   EXPECT_EQ(h.screen(), "rm_t2_1");
   ASSERT_TRUE(h.tap("obj_cross"));

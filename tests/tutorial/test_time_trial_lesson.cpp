@@ -110,7 +110,7 @@ TEST(TimeTrialLesson, TheLastTouchRecordsTheLessonAndOpensTheScorePanel) {
   h.step(20);
   auto* panel = h.first<game::obj_panel>();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->type, 9);
+  EXPECT_EQ(panel->type, game::PanelType::RunResult);
   EXPECT_EQ(panel->info, "STATISTIC");
   EXPECT_TRUE(h.drew("Skor akhir muncul disini!"));
   EXPECT_EQ(h.count("obj_panel"), 1);
