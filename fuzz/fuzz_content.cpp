@@ -45,10 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try_parse(text, game::parse_descriptions, [](const game::Descriptions&) {});
   } else if (file == "lessons.json") {
     try_parse(text, game::parse_lessons, [](const game::LessonTexts& t) {
-      if (t.challenge_1.size() != game::kChallenge1Texts ||
-          t.challenge_2.size() != game::kChallenge2Texts ||
-          t.time_trial.size() != game::kTimeTrialTexts)
-        std::abort();
+      for (game::Lesson l : game::kLessons)
+        for (const game::LessonStep& s : game::lesson_steps(l))
+          if (!s.text.empty() && t.text(l, s.text).empty()) std::abort();
     });
   } else if (file == "levels.json") {
     try_parse(text, game::parse_levels, [](const std::vector<game::LevelRecord>& table) {

@@ -46,21 +46,24 @@ void draw_tooltip_bubble(eng::Draw& d, const eng::Object& button, const std::str
   d.reset();
 }
 
-void draw_introtext(eng::Draw& d, IntroBox& box, double x, double y, double glide_x,
-                    double glide_y, double size, double glide_factor, const std::string& text) {
+void aim_introtext(IntroBox& box, double x, double y, double glide_x, double glide_y, double size,
+                   double glide_factor) {
   box.last_box_x = x;
   box.last_box_y = y;
   box.selisih_x = glide_x;
   box.selisih_y = glide_y;
   box.set_size = size;
   box.box_diff = glide_factor;
+}
+
+void draw_introtext(eng::Draw& d, IntroBox& box, const std::string& text) {
   eng::SpriteId spr = d.assets().need_sprite("spr_tooltip_box");
   if (box.scale > 0)
     d.sprite_ext(spr, 0, box.box_x, box.box_y, box.scale, box.scale, 0, eng::kWhite, 1);
   d.set_align(eng::HAlign::Center, eng::VAlign::Middle);
   d.set_font(d.assets().need_font("fnt_tutorial"));
-  if (eng::approx_eq(box.scale, box.set_size) && eng::approx_eq(box.box_x, x) &&
-      eng::approx_eq(box.box_y, y)) {
+  if (eng::approx_eq(box.scale, box.set_size) && eng::approx_eq(box.box_x, box.last_box_x) &&
+      eng::approx_eq(box.box_y, box.last_box_y)) {
     double width = d.assets().sprite_info(spr).width * box.set_size - 32;
     d.text(box.box_x, box.box_y, box.wrapped.wrap(d, text, width));
   }

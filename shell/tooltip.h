@@ -20,9 +20,13 @@ struct IntroBox {
   WrapCache wrapped;  // the text, wrapped to the box
 };
 
-// Stores the target, glide and size into `box`, draws the box at its current place and size,
-// and the text only once the box stands still on its target at full size.
-void draw_introtext(eng::Draw& d, IntroBox& box, double x, double y, double glide_x,
-                    double glide_y, double size, double glide_factor, const std::string& text);
+// Sets the box's target, the glide distance on each axis, its size and glide factor; the
+// guide's update does this every frame of a step, and moves the box toward them.
+void aim_introtext(IntroBox& box, double x, double y, double glide_x, double glide_y, double size,
+                   double glide_factor);
+
+// Draws the box at its current place and size, and the text only once the box stands still on
+// its target at its size. Changes nothing but the wrapped text it keeps.
+void draw_introtext(eng::Draw& d, IntroBox& box, const std::string& text);
 
 }  // namespace game

@@ -1,9 +1,8 @@
 #pragma once
 // What the two Challenge lessons share on top of every guide: the question box they hold in
 // its lesson form, the waits on the answer row and the hint buttons, switching the answer
-// controls on and off, and the places of the pictures, the answer row and the bottom bar.
+// controls on and off, the parts of the Challenge screen a step lights, and the word labels.
 #include <string>
-#include <string_view>
 
 #include "tutorial/lesson_guide.h"
 
@@ -15,8 +14,18 @@ class ChallengeGuide : public LessonGuide {
   KG_OBJECT(ChallengeGuide, LessonGuide)
 
  protected:
+  // A strip not baked into this build is taken as `unbaked_pictures` pictures side by side.
+  ChallengeGuide(Lesson lesson, int unbaked_pictures)
+      : LessonGuide(lesson), unbaked_pictures_(unbaked_pictures) {}
+
   bool hold_question_box() override;
-  bool wait_met(std::string_view kind) override;
+  double anchored_y(Anchor a, double size) const override;
+  bool wait_met(Wait w) override;
+  void while_settled(Wait w) override;
+  eng::Rect place(Lit part) const override;
+  void draw_label(eng::Draw& d, const Label& label) const override;
+  // The text with {n} (pictures) and {soal} (the question sentence) filled in.
+  std::string filled(const std::string& text) const override;
 
   obj_questBox* question_box() const;
   // Switches the keyboard, the check and the clear button (the answer controls) together.
@@ -27,9 +36,7 @@ class ChallengeGuide : public LessonGuide {
   // Whether the answer row holds at least one character.
   bool row_filled() const;
 
-  // Places on the screen; empty rectangles while their objects do not exist yet. A strip not
-  // baked into this build is taken as `unbaked_pictures` pictures side by side.
-  explicit ChallengeGuide(int unbaked_pictures) : unbaked_pictures_(unbaked_pictures) {}
+  // Places on the screen; empty rectangles while their objects do not exist yet.
   int picture_count() const;
   eng::Rect picture(int i) const;  // i from 0, left to right
   eng::Rect pictures() const;
@@ -39,8 +46,6 @@ class ChallengeGuide : public LessonGuide {
   double bar_top() const;      // the top of the bottom bar
   // The line the word labels stand on, above the picture row.
   double label_y() const;
-  // The text with {n} (pictures) and {soal} (the question sentence) filled in.
-  std::string filled(const std::string& text) const;
 
  private:
   eng::SpriteId strip() const;

@@ -9,6 +9,7 @@
 #include "shell/palette.h"
 #include "shell/sound_priority.h"
 #include "shell/text_util.h"
+#include "tutorial/lesson_texts.h"
 #include "tutorial/spotlight.h"
 
 namespace game {
@@ -17,8 +18,6 @@ namespace {
 
 // Smaller than the lesson tooltip's own text, so it fits under it in the smallest box.
 constexpr std::string_view kPromptFont = "fnt_prompt";
-
-bool is_touch_wait(std::string_view kind) { return kind == "text" || kind == "close"; }
 
 // One axis of the glide: `dist / (20 x factor)` a frame, stopping exactly on the target.
 void glide_axis(double& pos, double target, double dist, double factor, double limit) {
@@ -31,6 +30,8 @@ void glide_axis(double& pos, double target, double dist, double factor, double l
   }
   pos = std::clamp(pos, 0.0, limit);
 }
+
+bool empty(const eng::Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 }  // namespace
 
 std::string LessonGuide::prompt_text() { return upper("Sentuh untuk melanjutkan!"); }
@@ -53,6 +54,40 @@ double LessonGuide::box_height() const {
 
 int LessonGuide::shown_step() const { return std::clamp(state, 1, step_count()); }
 
+GuideStep LessonGuide::step(int n) const {
+  const LessonStep& s = row(n);
+  GuideStep g{s.target.x, s.target.y, s.size, s.glide, wait_name(s.wait), false};
+  switch (s.target.anchor) {
+    case Anchor::Point:
+      break;
+    case Anchor::Held:
+      g.centre = true;
+      break;
+    // The box at its size touches the corner.
+    case Anchor::TopLeft:
+      g.x = s.size * box_width() / 2;
+      g.y = s.size * box_height() / 2;
+      break;
+    case Anchor::BottomRight:
+      g.x = W() - s.size * box_width() / 2;
+      g.y = H() - s.size * box_height() / 2;
+      break;
+    case Anchor::AbovePictures:
+      g.y = anchored_y(s.target.anchor, s.size);
+      break;
+  }
+  return g;
+}
+
+void LessonGuide::texts(std::vector<std::string>& out) const {
+  for (const LessonStep& s : steps_)
+    out.push_back(s.text.empty() ? std::string() : filled(lesson_texts().text(lesson_, s.text)));
+}
+
+bool LessonGuide::answering() const {
+  return state > 0 && settled_ && is_free_answering(row(shown_step()).wait);
+}
+
 void LessonGuide::on_update() {
   if (hold_question_box() && state == 0) {
     state = 1;
@@ -64,21 +99,49 @@ void LessonGuide::on_update() {
   if (rt().input().pressed()) touch_spent_ = false;
   move_box();
   step_prompt();
-  if (next.empty() || over_) return;
-  if (is_touch_wait(next)) {
-    if (touch_completes()) {
-      if (next == "close") {
-        over_ = true;
-        next = {};
-        can_click = 0;
-        close_lesson();
-      } else {
-        complete(true);
+  if (!next.empty() && !over_) {
+    if (is_touch_wait(wait_)) {
+      if (touch_completes()) {
+        if (wait_ == Wait::Close) {
+          over_ = true;
+          next = {};
+          can_click = 0;
+          close_lesson();
+        } else {
+          complete(true);
+        }
       }
+    } else if (wait_met(wait_)) {
+      complete(false);
     }
-  } else if (wait_met(next)) {
-    complete(false);
   }
+  aim();
+}
+
+// The step's place, size and glide for the box, whether it has settled there, and once it has,
+// what it waits for and what it switches on.
+void LessonGuide::aim() {
+  if (texts_.empty()) texts(texts_);
+  const int n = shown_step();
+  const GuideStep s = step(n);
+  if (n != aimed_step_) {
+    // The glide runs from the last step's place to this one's.
+    box.selisih_x = std::fabs(s.x - box.last_box_x);
+    box.selisih_y = std::fabs(s.y - box.last_box_y);
+    aimed_step_ = n;
+  }
+  if (s.centre) {
+    box.box_x = s.x;
+    box.box_y = s.y;
+  }
+  settled_ = eng::approx_eq(box.scale, s.size) && eng::approx_eq(box.box_x, s.x) &&
+             eng::approx_eq(box.box_y, s.y);
+  aim_introtext(box, s.x, s.y, box.selisih_x, box.selisih_y, s.size, s.glide);
+  if (!settled_ || over_) return;
+  wait_ = row(n).wait;
+  next = wait_name(wait_);
+  can_click = is_touch_wait(wait_) ? 1 : 0;
+  while_settled(wait_);
 }
 
 bool LessonGuide::touch_completes() const {
@@ -160,37 +223,22 @@ void LessonGuide::on_draw(eng::Draw& d) {
     draw_dim(d, dim_, lit_, scratch_);
     return;
   }
-  if (texts_.empty()) texts(texts_);
   const int n = shown_step();
-  const GuideStep s = step(n);
-  if (n != drawn_step_) {
-    // The glide runs from the last step's place to this one's.
-    box.selisih_x = std::fabs(s.x - box.last_box_x);
-    box.selisih_y = std::fabs(s.y - box.last_box_y);
-    drawn_step_ = n;
-  }
-  if (s.centre) {
-    box.box_x = s.x;
-    box.box_y = s.y;
-  }
-  settled_ = eng::approx_eq(box.scale, s.size) && eng::approx_eq(box.box_x, s.x) &&
-             eng::approx_eq(box.box_y, s.y);
-  if (settled_) spotlights(n, lit_);
+  const LessonStep& s = row(n);
+  if (settled_)
+    for (Lit part : s.lit)
+      if (part != Lit::None)
+        if (const eng::Rect p = place(part); !empty(p)) lit_.push_back(p);
   draw_dim(d, dim_, lit_, scratch_);
   d.set_color(kBrown);
   static const std::string kNoText;
-  const std::string& text = n <= static_cast<int>(texts_.size()) ? texts_[n - 1] : kNoText;
-  draw_introtext(d, box, s.x, s.y, box.selisih_x, box.selisih_y, s.size, s.glide, text);
+  draw_introtext(d, box, n <= static_cast<int>(texts_.size()) ? texts_[n - 1] : kNoText);
   d.reset();
   if (!settled_) return;
   d.set_color(kBrown);
-  draw_labels(d, n);
+  for (const Label& l : s.labels)
+    if (!l.word.empty()) draw_label(d, l);
   d.reset();
-  if (!over_) {
-    next = s.wait;
-    can_click = is_touch_wait(s.wait) ? 1 : 0;
-    while_settled(n);
-  }
   if (can_click == 1) {
     static const std::string prompt = prompt_text();
     d.set_font(r.assets().need_font(kPromptFont));

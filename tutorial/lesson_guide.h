@@ -1,8 +1,12 @@
 #pragma once
 // What the three lesson guides share: a tooltip box that grows, shrinks and glides to each
 // step's place and shows its text once it has settled; the step's spotlights through the
-// dimming; the blinking touch prompt; and the waiting that completes a step. Each lesson
-// gives its steps, its spotlights, labels and effects, and the waits only it knows.
+// dimming; the blinking touch prompt; and the waiting that completes a step. The steps
+// themselves are rows of the lesson's table (lesson_steps.h); each guide knows where the
+// parts of its screen are, how its screen is dimmed, and the waits only it can tell.
+//
+// The update does all a step's work, so a frame that is not drawn changes nothing of the
+// lesson; the draw only draws what the update left.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,10 +14,11 @@
 #include "engine/object.h"
 #include "engine/types.h"
 #include "shell/tooltip.h"
+#include "tutorial/lesson_steps.h"
 
 namespace game {
 
-// How one step shows its tooltip and what completes it.
+// A step's tooltip as it stands on the screen.
 struct GuideStep {
   double x = 0, y = 0;  // the tooltip's target centre
   double size = 1;
@@ -44,31 +49,41 @@ class LessonGuide : public eng::Object {
   // The prompt under a step that waits for a touch.
   static std::string prompt_text();
 
-  // The lesson's steps, 1 to step_count(), and their tooltip texts with the numbers filled in
-  // (an empty text for a step without one); the texts are read once.
-  virtual int step_count() const = 0;
-  virtual GuideStep step(int n) const = 0;
-  virtual void texts(std::vector<std::string>& out) const = 0;
+  // The lesson's steps, 1 to step_count(), placed on the screen, and their tooltip texts with
+  // the numbers filled in (an empty text for a step without one).
+  int step_count() const { return static_cast<int>(steps_.size()); }
+  GuideStep step(int n) const;
+  void texts(std::vector<std::string>& out) const;
 
  protected:
+  explicit LessonGuide(Lesson lesson) : lesson_(lesson), steps_(lesson_steps(lesson)) {}
+
   // Sets the question box's `tutorial` flag; false while there is no box.
   virtual bool hold_question_box() = 0;
   // The first frame with a question box.
   virtual void lesson_started() {}
   // The parts of the screen that are dimmed now (the back button is always left out).
   virtual void dim_areas(std::vector<eng::Rect>& out) const = 0;
-  // While step n is settled: its spotlights, its labels and what it switches, every frame.
-  virtual void spotlights(int n, std::vector<eng::Rect>& out) const {}
-  virtual void draw_labels(eng::Draw& d, int n) {}
-  virtual void while_settled(int n) {}
+  // The height of a tooltip of that size at an anchor only this lesson's screen knows.
+  virtual double anchored_y(Anchor a, double size) const { return H() / 2; }
+  // Where a part that a step lights is now; empty while it is not on the screen.
+  virtual eng::Rect place(Lit part) const { return {}; }
+  // Draws one word label in the lesson's font and colour.
+  virtual void draw_label(eng::Draw& d, const Label& label) const {}
+  // Every frame while a step is settled: what its wait switches on.
+  virtual void while_settled(Wait w) {}
   // A wait other than a touch: true once it is met (the lesson switches off what it opened).
-  virtual bool wait_met(std::string_view kind) { return false; }
+  virtual bool wait_met(Wait w) { return false; }
   // The touch that ends the lesson on a "close" step.
   virtual void close_lesson() {}
+  // A text with the numbers of this lesson's screen filled in.
+  virtual std::string filled(const std::string& text) const { return text; }
 
   // Whether the touch of this frame began in the current step: the touch that completed the
   // last step, until it is lifted, completes nothing more (one tap, one step).
   bool touch_is_new() const { return !touch_spent_; }
+  // Whether the lesson is in the free answering its last step opens.
+  bool answering() const;
 
   double W() const { return eng::kLayoutWidth; }
   double H() const { return eng::kLayoutHeight; }
@@ -77,16 +92,21 @@ class LessonGuide : public eng::Object {
   double box_height() const;
   // The step shown now: state, or the last step once the lesson is over.
   int shown_step() const;
+  const LessonStep& row(int n) const { return steps_[n - 1]; }
 
  private:
   void complete(bool by_touch);
   void move_box();
   void step_prompt();
+  void aim();
   bool touch_completes() const;
 
+  Lesson lesson_;
+  std::span<const LessonStep> steps_;
   std::vector<std::string> texts_;
   std::vector<eng::Rect> dim_, lit_, scratch_;
-  int drawn_step_ = 0;
+  Wait wait_ = Wait::Text;  // what `next` names
+  int aimed_step_ = 0;
   bool settled_ = false;
   bool over_ = false;
   bool touch_spent_ = false;

@@ -1,25 +1,24 @@
 #pragma once
-// The tooltip texts of the three lessons, from content/lessons.json.
+// The tooltip texts of the three lessons, from content/lessons.json: for each lesson, one text
+// for each step that shows one, under the key its row in the lesson's table names.
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "tutorial/lesson_steps.h"
 
 namespace game {
 
 struct LessonTexts {
-  std::vector<std::string> challenge_1;  // steps 1 to 16 of the first Challenge lesson
-  std::vector<std::string> challenge_2;  // steps 1 to 18 of the second, the reminder last
-  std::vector<std::string> time_trial;   // steps 1 to 16 of the Time Trial lesson
+  std::array<std::map<std::string, std::string, std::less<>>, kLessons.size()> by_lesson;
+  // The text of that key; empty when there is none.
+  const std::string& text(Lesson l, std::string_view key) const;
 };
 
-// The number of texts each lesson has.
-inline constexpr int kChallenge1Texts = 16;
-inline constexpr int kChallenge2Texts = 18;
-inline constexpr int kTimeTrialTexts = 16;
-
 // The texts in a lessons.json text; nothing, with the lesson and the reason in `why`, when a
-// lesson is missing, has a text too few or too many, or holds something else.
+// lesson is missing, a step's text is missing, a text is no step's, or an entry is not a text.
 std::optional<LessonTexts> parse_lessons(std::string_view text, std::string* why);
 
 // Parsed once; a damaged file stops the game with a message naming it.

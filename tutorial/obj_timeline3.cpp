@@ -43,19 +43,8 @@ void obj_timeline3::on_screen_end() {
   if (r.sound().is_playing(bgm)) r.sound().stop(bgm);
 }
 
-GuideStep obj_timeline3::step(int n) const {
-  const double cx = W() / 2;
-  if (n <= 5) return {cx, H() / 2, 1, 0, "text", true};
-  if (n <= 10) return {cx, H() * 3 / 4, 0.8, n == 6 ? 0.1 : 0};
-  if (n == 11) return {cx, H() / 4, 0.7, 0.2};
-  if (n == 12) return {cx, H() / 2, 0.8, 0.15};
-  return {cx, H() / 2, 0.8, 0, n == 16 ? "close" : "text"};
-}
-
-void obj_timeline3::texts(std::vector<std::string>& out) const {
-  const int seconds = gs(rt()).wkt[1][0];
-  for (const std::string& t : lesson_texts().time_trial)
-    out.push_back(fill_in(t, "detik", std::to_string(seconds)));
+std::string obj_timeline3::filled(const std::string& text) const {
+  return fill_in(text, "detik", std::to_string(gs(rt()).wkt[1][0]));
 }
 
 bool obj_timeline3::hold_question_box() {
@@ -65,39 +54,46 @@ bool obj_timeline3::hold_question_box() {
   return true;
 }
 
-void obj_timeline3::dim_areas(std::vector<eng::Rect>& out) const { out.push_back({0, 0, W(), H()}); }
+void obj_timeline3::dim_areas(std::vector<eng::Rect>& out) const {
+  out.push_back({0, 0, W(), H()});
+}
 
-void obj_timeline3::spotlights(int n, std::vector<eng::Rect>& out) const {
+eng::Rect obj_timeline3::place(Lit part) const {
   eng::Runtime& r = rt();
   const auto& a = r.assets();
   const auto* qb = r.first<obj_questBox2>();
-  switch (n) {
-    case 6: out.push_back(sprite_at(a, "spr_timerBox", 10, 10)); return;
-    case 7: out.push_back(sprite_at(a, "spr_timeBar", 115, 37)); return;
-    case 8: case 9: case 10: {
-      if (qb == nullptr) return;
+  const eng::FontId font = a.need_font("fnt_soal");
+  const auto& m = r.measure();
+  auto rect_of = [](const eng::Object* o) { return o == nullptr ? eng::Rect{} : object_rect(*o); };
+  switch (part) {
+    case Lit::Clock:
+      return sprite_at(a, "spr_timerBox", 10, 10);
+    case Lit::TimeBar:
+      return sprite_at(a, "spr_timeBar", 115, 37);
+    case Lit::QuestionText: {
+      if (qb == nullptr) return {};
       const eng::Rect q = object_rect(*qb);
-      const eng::FontId font = a.need_font("fnt_soal");
-      const auto& m = r.measure();
-      if (n == 8) {
-        // The question stands still, so its text is wrapped and measured once.
-        if (question_height_ < 0)
-          question_height_ =
-              m.height(font, eng::scr_wrap(m, font, qb->text, q.right - q.left - 32));
-        const double h = question_height_;
-        out.push_back({q.left, qb->y - h / 2, q.right, qb->y + h / 2});
-      } else if (n == 9) {
-        const std::string number = std::to_string(qb->urut + 1) + ".";
-        out.push_back({q.left + 12, q.top + 10, q.left + 12 + m.width(font, number),
-                       q.top + 10 + m.height(font, number)});
-      } else {
-        const std::string total = "TOTAL:" + std::to_string(gs(r).jml);
-        out.push_back({q.right - 12 - m.width(font, total), q.bottom - 5 - m.height(font, total),
-                       q.right - 12, q.bottom - 5});
-      }
-      return;
+      // The question stands still, so its text is wrapped and measured once.
+      if (question_height_ < 0)
+        question_height_ = m.height(font, eng::scr_wrap(m, font, qb->text, q.right - q.left - 32));
+      const double h = question_height_;
+      return {q.left, qb->y - h / 2, q.right, qb->y + h / 2};
     }
-    case 11: {
+    case Lit::QuestionNumber: {
+      if (qb == nullptr) return {};
+      const eng::Rect q = object_rect(*qb);
+      const std::string number = std::to_string(qb->urut + 1) + ".";
+      return {q.left + 12, q.top + 10, q.left + 12 + m.width(font, number),
+              q.top + 10 + m.height(font, number)};
+    }
+    case Lit::QuestionTotal: {
+      if (qb == nullptr) return {};
+      const eng::Rect q = object_rect(*qb);
+      const std::string total = "TOTAL:" + std::to_string(gs(r).jml);
+      return {q.right - 12 - m.width(font, total), q.bottom - 5 - m.height(font, total),
+              q.right - 12, q.bottom - 5};
+    }
+    case Lit::Answers: {
       bool any = false;
       eng::Rect all{};
       r.each<obj_buttonAnswer2>([&](obj_buttonAnswer2& b) {
@@ -107,16 +103,14 @@ void obj_timeline3::spotlights(int n, std::vector<eng::Rect>& out) const {
                   : e;
         any = true;
       });
-      if (any) out.push_back(all);
-      return;
+      return all;
     }
-    case 13:
-      if (auto* b = r.first<obj_hint4>()) out.push_back(object_rect(*b));
-      return;
-    case 14:
-      if (auto* b = r.first<obj_hint3>()) out.push_back(object_rect(*b));
-      return;
-    default: return;
+    case Lit::TimeStopper:
+      return rect_of(r.first<obj_hint4>());
+    case Lit::FiftyFifty:
+      return rect_of(r.first<obj_hint3>());
+    default:
+      return {};
   }
 }
 

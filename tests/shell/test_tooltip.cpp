@@ -102,7 +102,8 @@ TEST(Tooltip, IntroTextOnlyWhenTheBoxHasSettled) {
     box.box_y = c.box_y;
     box.scale = c.scale;
     h.backend().canvas().begin_frame();
-    game::draw_introtext(d, box, 300, 400, 40, 0, 1, 1, "Ketuk kotak jawaban");
+    game::aim_introtext(box, 300, 400, 40, 0, 1, 1);
+    game::draw_introtext(d, box, "Ketuk kotak jawaban");
     h.backend().canvas().end_frame();
     EXPECT_EQ(h.drew("Ketuk kotak jawaban"), c.text) << c.box_x << "," << c.box_y << " " << c.scale;
     EXPECT_EQ(box.last_box_x, 300);

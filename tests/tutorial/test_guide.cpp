@@ -211,6 +211,51 @@ TEST(Spotlight, SubtractsHolesIntoDisjointRectangles) {
   }
 }
 
+// A frame that is not drawn (the desktop catching up after a stall) changes nothing of a
+// lesson: a guide that is never drawn goes through every step exactly as a drawn one, frame by
+// frame, the tries of the keyboard and both hints included.
+TEST(Guide, ALessonGoesOnTheSameWhenItsFramesAreNotDrawn) {
+  for (const char* screen : {"rm_t1_1", "rm_t1_2", "rm_t2_1"}) {
+    SCOPED_TRACE(screen);
+    Harness drawn, undrawn;
+    for (Harness* h : {&drawn, &undrawn}) {
+      h->write_save("game_save.ini", "Tutorial", "Challenge 2", 1);
+      h->start(screen);
+    }
+    guide(undrawn)->visible = false;
+    auto both = [&](auto&& act) {
+      act(drawn);
+      act(undrawn);
+      const auto* a = guide(drawn);
+      const auto* b = guide(undrawn);
+      ASSERT_EQ(a->state, b->state);
+      ASSERT_EQ(a->next, b->next) << "step " << a->state;
+      ASSERT_EQ(a->can_click, b->can_click) << "step " << a->state;
+      ASSERT_EQ(a->settled(), b->settled()) << "step " << a->state;
+      ASSERT_EQ(a->box.scale, b->box.scale) << "step " << a->state;
+      ASSERT_EQ(a->box.box_x, b->box.box_x) << "step " << a->state;
+      ASSERT_EQ(a->box.box_y, b->box.box_y) << "step " << a->state;
+    };
+    const int last = guide(drawn)->step_count();
+    for (int f = 0; f < 2000 && !(guide(drawn)->state == last && guide(drawn)->settled()); ++f) {
+      const std::string_view wait = guide(drawn)->next;
+      const char* control = wait == "key"     ? "obj_key"
+                            : wait == "hint1" ? "obj_hint"
+                            : wait == "hint2" ? "obj_hint2"
+                                              : nullptr;
+      if (control != nullptr)
+        both([&](Harness& h) { ASSERT_TRUE(h.tap(control)); });
+      else if (wait == "text")
+        both([](Harness& h) { touch(h); });
+      else
+        both([](Harness& h) { h.step(); });
+      if (testing::Test::HasFatalFailure()) return;
+    }
+    EXPECT_EQ(guide(undrawn)->state, last);
+    EXPECT_TRUE(guide(undrawn)->settled());
+  }
+}
+
 // Each guide handles a frame after the controls it watches, so a touch is used by the control
 // before it completes the lesson's step.
 TEST(Ranks, GuidesRunAfterTheControlsTheyWatch) {

@@ -2,10 +2,14 @@
 // text metrics: its lines within the box's width, and above the touch prompt under them.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "content/content.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
 #include "tests/support/harness.h"
 #include "tutorial/lesson_guide.h"
+#include "tutorial/lesson_texts.h"
 
 namespace {
 
@@ -48,6 +52,37 @@ TEST(LessonTexts, EveryTextFitsItsBox) {
     ASSERT_NE(g, nullptr) << screen;
     SCOPED_TRACE(screen);
     expect_texts_fit(h, *g);
+  }
+}
+
+// Each step's text stands under the key its row names, and every text is some step's: a file
+// that misses one, or holds one no step shows, is refused with the lesson and the key.
+TEST(LessonTexts, EachStepHasItsTextAndEachTextItsStep) {
+  const auto file = content::file("lessons.json");
+  ASSERT_TRUE(file);
+  const nlohmann::json good = nlohmann::json::parse(*file);
+  struct Case {
+    const char* change;
+    void (*edit)(nlohmann::json&);
+    const char* why;  // a part of the reason; empty: accepted
+  };
+  const Case cases[] = {
+      {"none", [](nlohmann::json&) {}, ""},
+      {"a step's text gone", [](nlohmann::json& j) { j["challenge_2"].erase("clue_box"); },
+       "challenge_2: no text \"clue_box\" for step 16"},
+      {"a text of no step", [](nlohmann::json& j) { j["time_trial"]["spare"] = "Teks lain."; },
+       "time_trial: \"spare\" is the text of no step"},
+      {"a number for a text", [](nlohmann::json& j) { j["challenge_1"]["how_many"] = 3; },
+       "challenge_1: \"how_many\" is not a text"},
+      {"a lesson gone", [](nlohmann::json& j) { j.erase("time_trial"); }, "time_trial: missing"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json j = good;
+    c.edit(j);
+    std::string why;
+    const auto texts = game::parse_lessons(j.dump(), &why);
+    EXPECT_EQ(texts.has_value(), std::string_view(c.why).empty()) << c.change << ": " << why;
+    EXPECT_NE(why.find(c.why), std::string::npos) << c.change << ": " << why;
   }
 }
 
