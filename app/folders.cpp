@@ -16,8 +16,8 @@ bool ready_save_dir(const std::string& dir, std::string* error) {
   }
   fs::create_directories(dir, ec);
   if (ec || !fs::is_directory(dir, ec)) {
-    *error = "--save-dir " + dir + ": cannot make the folder: " +
-             (ec ? ec.message() : std::string("not a folder"));
+    *error = "--save-dir " + dir +
+             ": cannot make the folder: " + (ec ? ec.message() : std::string("not a folder"));
     return false;
   }
   return true;

@@ -43,8 +43,8 @@ bool parse_options(int argc, char** argv, Options* o, std::string* error) {
       if (!value(&v)) return false;
       int used = 0;  // the whole value, nothing after the height
       if (std::sscanf(v.c_str(), "%dx%d%n", &o->window_w, &o->window_h, &used) != 2 ||
-          used != static_cast<int>(v.size()) || o->window_w < 90 ||
-          o->window_h < 160 || o->window_w > 16384 || o->window_h > 16384) {
+          used != static_cast<int>(v.size()) || o->window_w < 90 || o->window_h < 160 ||
+          o->window_w > 16384 || o->window_h > 16384) {
         *error = "--window takes WxH, for example 450x800";
         return false;
       }

@@ -1,15 +1,15 @@
 // Logic and recorded drawing of one frame on the game's own screens, and wrapping a long text.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <stdlib.h>
 
 #include "engine/text.h"
 #include "game/game.h"
-#include "shell/game_state.h"
 #include "platform/headless/headless.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ BENCHMARK_CAPTURE(BM_ScreenFrame, submode, "rm_submode");
 BENCHMARK_CAPTURE(BM_ScreenFrame, tutorial, "rm_tutorial");
 BENCHMARK_CAPTURE(BM_ScreenFrame, run, "rm_fulltime");
 BENCHMARK_CAPTURE(BM_ScreenFrame, statistics, "rm_stat");
-BENCHMARK_CAPTURE(BM_ScreenFrame, challenge_level, "rm_l1");  // the longest answer row
+BENCHMARK_CAPTURE(BM_ScreenFrame, challenge_level, "rm_l1");     // the longest answer row
 BENCHMARK_CAPTURE(BM_ScreenFrame, lesson_challenge, "rm_t1_2");  // a settled step, dimmed
 BENCHMARK_CAPTURE(BM_ScreenFrame, lesson_time_trial, "rm_t2_1");
 BENCHMARK_CAPTURE(BM_ScreenFrame, shop, "rm_hint_shop");

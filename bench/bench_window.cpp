@@ -18,8 +18,8 @@
 #include <string>
 
 #include "game/game.h"
-#include "shell/links.h"
 #include "platform/sdl/backend.h"
+#include "shell/links.h"
 #include "tools/scenario/drivers.h"
 #include "tools/scenario/scenario.h"
 
@@ -98,9 +98,10 @@ void cpu_share(const std::string& what, sdl::Backend& b, std::uint64_t ms) {
   const double cpu = cpu_seconds() - cpu0;
   const long d = b.frame_saver().frames_drawn() - drawn;
   const long s = b.frame_saver().frames_skipped() - skipped;
-  std::printf("%s_cpu_%s %.1f %% of one core (%ld frames drawn, %ld unchanged and skipped, %.1f s; "
-              "peak %.1f MB)\n",
-              what.c_str(), renderer_name(b), 100.0 * cpu / wall, d, s, wall, peak_rss_kb() / 1024.0);
+  std::printf(
+      "%s_cpu_%s %.1f %% of one core (%ld frames drawn, %ld unchanged and skipped, %.1f s; "
+      "peak %.1f MB)\n",
+      what.c_str(), renderer_name(b), 100.0 * cpu / wall, d, s, wall, peak_rss_kb() / 1024.0);
 }
 
 // A Full Time question with its clock running: seed 11 fixes the first question.

@@ -109,9 +109,10 @@ bool Assets::load(const std::string& dir, std::string* error) {
           info.height = sprite_info(info.glyphs).height;
           info.line_height = info.height;
           if (info.glyph_widths.size() != info.map.size()) {
-            if (error) *error = name + ": font " + info.name + " has " +
-                                std::to_string(info.glyph_widths.size()) + " widths for " +
-                                std::to_string(info.map.size()) + " characters";
+            if (error)
+              *error = name + ": font " + info.name + " has " +
+                       std::to_string(info.glyph_widths.size()) + " widths for " +
+                       std::to_string(info.map.size()) + " characters";
             return false;
           }
         } else {

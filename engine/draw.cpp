@@ -18,8 +18,8 @@ void Draw::sprite_ext(SpriteId s, double frame, double x, double y, double xscal
   sprite_part(s, frame, 0, 0, -1, -1, x, y, xscale, yscale, tint, alpha, angle);
 }
 
-void Draw::sprite_part(SpriteId s, double frame, int left, int top, int width, int height,
-                       double x, double y, double xscale, double yscale, Color tint, double alpha,
+void Draw::sprite_part(SpriteId s, double frame, int left, int top, int width, int height, double x,
+                       double y, double xscale, double yscale, Color tint, double alpha,
                        double angle) {
   if (s < 0 || s >= assets_.sprite_count() || width == 0 || height == 0) return;
   SpriteDraw d;
@@ -65,8 +65,8 @@ void Draw::text(double x, double y, std::string_view s) {
   put_text(x, y, s, {color_, color_, color_, color_}, alpha_, 1, 1, 0);
 }
 
-void Draw::text_transformed(double x, double y, std::string_view s, double xscale,
-                            double yscale, double angle) {
+void Draw::text_transformed(double x, double y, std::string_view s, double xscale, double yscale,
+                            double angle) {
   put_text(x, y, s, {color_, color_, color_, color_}, alpha_, xscale, yscale, angle);
 }
 

@@ -25,7 +25,10 @@ class Draw {
   void set_alpha(double a) { alpha_ = a; }
   void set_halign(HAlign h) { halign_ = h; }
   void set_valign(VAlign v) { valign_ = v; }
-  void set_align(HAlign h, VAlign v) { halign_ = h; valign_ = v; }
+  void set_align(HAlign h, VAlign v) {
+    halign_ = h;
+    valign_ = v;
+  }
   FontId font() const { return font_; }
   Color color() const { return color_; }
   double alpha() const { return alpha_; }

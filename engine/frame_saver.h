@@ -37,8 +37,7 @@ class FrameSaver final : public Canvas {
   void shape(const ShapeDraw& d) override { take(d); }
   void set_blend(BlendMode mode) override { take(mode); }
   ImageId capture_screen() override;
-  void image(ImageId id, double x, double y, double xscale, double yscale,
-             double alpha) override {
+  void image(ImageId id, double x, double y, double xscale, double yscale, double alpha) override {
     take(ImageDraw{id, x, y, xscale, yscale, alpha});
   }
   void free_image(ImageId id) override { next_.free_image(id); }
@@ -57,8 +56,8 @@ class FrameSaver final : public Canvas {
   // Both lists keep their elements past the count, so a settled screen reuses their storage.
   std::vector<Call> shown_, drawing_;
   std::size_t shown_count_ = 0, count_ = 0;
-  bool live_ = false;   // the next canvas has begun this frame
-  bool stale_ = true;   // what is on screen cannot be trusted
+  bool live_ = false;  // the next canvas has begun this frame
+  bool stale_ = true;  // what is on screen cannot be trusted
   bool enabled_ = true;
   long drawn_ = 0, skipped_ = 0;
 };

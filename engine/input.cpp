@@ -43,8 +43,10 @@ void InputQueue::key_down(int code) {
 
 void InputQueue::key_up(int code) {
   if (code < 0 || code >= kKeyCount) return;
-  if (keys_down_[code]) keys_up_deferred_[code] = true;
-  else keys_up_[code] = true;
+  if (keys_down_[code])
+    keys_up_deferred_[code] = true;
+  else
+    keys_up_[code] = true;
 }
 
 const InputState& InputQueue::next_frame() {

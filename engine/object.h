@@ -59,7 +59,7 @@ class Object {
   bool destroyed() const { return destroyed_; }
   bool frozen() const { return frozen_; }
   std::uint64_t id() const { return id_; }
-  int sprite_width() const;   // one frame at scale 1
+  int sprite_width() const;  // one frame at scale 1
   int sprite_height() const;
   // Whether a layout point lies on the sprite as drawn: its hit box, scaled and rotated.
   bool contains(double px, double py) const;
@@ -77,10 +77,10 @@ class Object {
 }  // namespace eng
 
 // Declares an object type's name and its base, so queries by type include derived types.
-#define KG_OBJECT(NAME, BASE)                                                       \
- public:                                                                            \
-  static constexpr std::string_view kTypeName = #NAME;                             \
-  std::string_view type_name() const override { return kTypeName; }                \
+#define KG_OBJECT(NAME, BASE)                                       \
+ public:                                                            \
+  static constexpr std::string_view kTypeName = #NAME;              \
+  std::string_view type_name() const override { return kTypeName; } \
   bool is_a(std::string_view n) const override { return n == kTypeName || BASE::is_a(n); }
 
 // Inside a type's declaration: it and its derived types run while a panel holds the screen.

@@ -36,12 +36,11 @@ void Runtime::join_pending() {
   // Pending objects may create more while joining? No: joining runs no handler.
   for (auto& obj : pending_) {
     obj->joined_ = true;
-    auto pos = std::upper_bound(objects_.begin(), objects_.end(), obj,
-                                [](const std::unique_ptr<Object>& a,
-                                   const std::unique_ptr<Object>& b) {
-                                  return a->rank_ < b->rank_ ||
-                                         (a->rank_ == b->rank_ && a->id_ < b->id_);
-                                });
+    auto pos =
+        std::upper_bound(objects_.begin(), objects_.end(), obj,
+                         [](const std::unique_ptr<Object>& a, const std::unique_ptr<Object>& b) {
+                           return a->rank_ < b->rank_ || (a->rank_ == b->rank_ && a->id_ < b->id_);
+                         });
     objects_.insert(pos, std::move(obj));
   }
   pending_.clear();

@@ -5,7 +5,8 @@
 // end-of-frame update -> draw (deeper first) -> present -> apply destroy requests and the
 // screen change. Within a phase objects run by the rank of their type, then by creation
 // order. Frozen objects sit out the timers, updates and drawing, but the async notices, the
-// screen's end and the game's end reach them. Objects created during a phase join from the next phase; queries see them at once.
+// screen's end and the game's end reach them. Objects created during a phase join from the next
+// phase; queries see them at once.
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,7 +74,7 @@ class Runtime {
   const std::string& screen_name(int index) const { return screens_.at(index).name; }
   const std::string& screen_name() const { return screen_name(screen_); }
   int screen_index(std::string_view name) const;  // -1 when unknown
-  void goto_screen(int index);                     // at the end of this frame; last wins
+  void goto_screen(int index);                    // at the end of this frame; last wins
   void restart_screen() { goto_screen(screen_); }
   int pending_screen() const { return next_screen_; }
 
@@ -111,7 +112,9 @@ class Runtime {
     return n;
   }
   template <typename T>
-  bool exists() const { return first<T>() != nullptr; }
+  bool exists() const {
+    return first<T>() != nullptr;
+  }
   template <typename T, typename F>
   void each(F&& fn) const {
     visit_live([&](Object& o) {

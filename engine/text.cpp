@@ -25,11 +25,23 @@ std::u32string to_u32(std::string_view s) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     char32_t cp;
     int extra;
-    if (c < 0x80) { cp = c; extra = 0; }
-    else if ((c >> 5) == 0x6) { cp = c & 0x1f; extra = 1; }
-    else if ((c >> 4) == 0xe) { cp = c & 0x0f; extra = 2; }
-    else if ((c >> 3) == 0x1e) { cp = c & 0x07; extra = 3; }
-    else { out.push_back(0xfffd); ++i; continue; }
+    if (c < 0x80) {
+      cp = c;
+      extra = 0;
+    } else if ((c >> 5) == 0x6) {
+      cp = c & 0x1f;
+      extra = 1;
+    } else if ((c >> 4) == 0xe) {
+      cp = c & 0x0f;
+      extra = 2;
+    } else if ((c >> 3) == 0x1e) {
+      cp = c & 0x07;
+      extra = 3;
+    } else {
+      out.push_back(0xfffd);
+      ++i;
+      continue;
+    }
     if (i + extra >= s.size()) {  // truncated sequence at the end
       out.push_back(0xfffd);
       break;
@@ -37,10 +49,17 @@ std::u32string to_u32(std::string_view s) {
     bool ok = true;
     for (int k = 1; k <= extra; ++k) {
       unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc >> 6) != 0x2) { ok = false; break; }
+      if ((cc >> 6) != 0x2) {
+        ok = false;
+        break;
+      }
       cp = (cp << 6) | (cc & 0x3f);
     }
-    if (!ok) { out.push_back(0xfffd); ++i; continue; }
+    if (!ok) {
+      out.push_back(0xfffd);
+      ++i;
+      continue;
+    }
     out.push_back(cp);
     i += extra + 1;
   }
@@ -113,8 +132,7 @@ double TextMeasure::height(FontId font, std::string_view text) const {
   return line_height(font) * static_cast<double>(split_lines(text).size());
 }
 
-std::string scr_wrap(const TextMeasure& measure, FontId font, std::string_view text,
-                     double width) {
+std::string scr_wrap(const TextMeasure& measure, FontId font, std::string_view text, double width) {
   // Positions count from 1 as in the game's own description of the steps.
   std::u32string t = to_u32(text);
   auto wider = [&](std::u32string_view s) {
@@ -122,9 +140,8 @@ std::string scr_wrap(const TextMeasure& measure, FontId font, std::string_view t
     std::size_t start = 0;
     for (;;) {
       std::size_t hash = s.find(U'#', start);
-      std::u32string_view piece = s.substr(start, hash == std::u32string_view::npos
-                                                      ? std::u32string_view::npos
-                                                      : hash - start);
+      std::u32string_view piece = s.substr(
+          start, hash == std::u32string_view::npos ? std::u32string_view::npos : hash - start);
       w = std::max(w, measure.line_width(font, piece));
       if (hash == std::u32string_view::npos) break;
       start = hash + 1;

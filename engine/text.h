@@ -31,7 +31,6 @@ class TextMeasure {
 
 // Breaks `text` to `width` by replacing spaces with "#", in the font `font`. Follows the
 // game's own steps, quirks included (see the tests): it stops as soon as every line fits.
-std::string scr_wrap(const TextMeasure& measure, FontId font, std::string_view text,
-                     double width);
+std::string scr_wrap(const TextMeasure& measure, FontId font, std::string_view text, double width);
 
 }  // namespace eng

@@ -21,8 +21,10 @@ template <typename Parse, typename Check>
 void try_parse(std::string_view text, Parse&& parse, Check&& check) {
   std::string why;
   auto value = parse(text, &why);
-  if (value) check(*value);
-  else if (why.empty()) std::abort();  // a refusal always says why
+  if (value)
+    check(*value);
+  else if (why.empty())
+    std::abort();  // a refusal always says why
 }
 
 }  // namespace

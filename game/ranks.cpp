@@ -1,3 +1,5 @@
+#include "game/ranks.h"
+
 #include <array>
 
 #include "challenge/obj_buttonAnswer.h"
@@ -8,7 +10,6 @@
 #include "challenge/obj_inputBoxes.h"
 #include "challenge/obj_key.h"
 #include "challenge/obj_questBox.h"
-#include "game/ranks.h"
 #include "shell/obj_ctrlPause.h"
 #include "shell/obj_panel.h"
 #include "timetrial/obj_buttonAnswer2.h"
@@ -38,10 +39,10 @@ int type_rank(std::string_view type) {
   // come after the keyboard, the answer row, the answer buttons and the hint buttons, so
   // these four have places here.
   // Types not listed run after the listed ones, in creation order.
-  static constexpr auto kOrder = type_names<
-      obj_ctrlPause, obj_panel, obj_questBox2, obj_hint3, obj_hint4, obj_buttonAnswer2,
-      obj_questBox, obj_key, obj_inputBoxes, obj_clear, obj_check, obj_buttonAnswer, obj_hint,
-      obj_hint2, obj_timeline, obj_timeline2, obj_timeline3>();
+  static constexpr auto kOrder =
+      type_names<obj_ctrlPause, obj_panel, obj_questBox2, obj_hint3, obj_hint4, obj_buttonAnswer2,
+                 obj_questBox, obj_key, obj_inputBoxes, obj_clear, obj_check, obj_buttonAnswer,
+                 obj_hint, obj_hint2, obj_timeline, obj_timeline2, obj_timeline3>();
   for (std::size_t i = 0; i < kOrder.size(); ++i)
     if (kOrder[i] == type) return static_cast<int>(i);
   return static_cast<int>(kOrder.size());

@@ -95,11 +95,10 @@ std::string Invariants::check_file(File& f, bool baseline) {
         if (!well_formed(line) && !f.kept_junk.count(line))
           return f.name + " holds a line the game did not write: " + line;
     }
-    doc.visit(
-        [&](const std::string& s, const std::string& k, const std::string& v) {
-          keys.insert({s, k});
-          if (auto n = store::parse_number(v)) values[{s, k}] = *n;
-        });
+    doc.visit([&](const std::string& s, const std::string& k, const std::string& v) {
+      keys.insert({s, k});
+      if (auto n = store::parse_number(v)) values[{s, k}] = *n;
+    });
   }
   if (!baseline) {
     for (const Key& k : f.keys)
@@ -109,8 +108,7 @@ std::string Invariants::check_file(File& f, bool baseline) {
       auto was = f.first.find(k);
       // A damaged value the game found is not its own doing; one it wrote is.
       if (was == f.first.end() || was->second != v)
-        return f.name + " [" + k.first + "] " + k.second + " stored below 0: " +
-               std::to_string(v);
+        return f.name + " [" + k.first + "] " + k.second + " stored below 0: " + std::to_string(v);
     }
   } else {
     f.first = values;

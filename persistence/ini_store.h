@@ -70,9 +70,9 @@ class IniFile {
   std::string path_;
   IniDocument doc_;
   std::vector<detail::Change> changes_;  // written since the last close(), not yet held
-  bool holds_ = false;           // the store held values for this path when it was opened
-  bool unreadable_ = false;      // the file is there but could not be read
-  bool wrote_ = false;           // write() was called since the last close()
+  bool holds_ = false;                   // the store held values for this path when it was opened
+  bool unreadable_ = false;              // the file is there but could not be read
+  bool wrote_ = false;                   // write() was called since the last close()
   bool dirty_ = false;
   bool closed_ = false;
 };

@@ -2,8 +2,8 @@
 // The long texts of the info board under the carousel card, from content/descriptions.json.
 #include <array>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 namespace game {
 

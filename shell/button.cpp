@@ -28,9 +28,15 @@ void obj_buttonMenu::on_update() {
   if (image_index == 3 && !rt().input().held()) image_index = idle_frame;
   bool on = pointer_on();
   switch (style) {
-    case PressStyle::Grow: grow_press(on); break;
-    case PressStyle::Highlight: highlight_press(on); break;
-    case PressStyle::Pop: pop_press(on); break;
+    case PressStyle::Grow:
+      grow_press(on);
+      break;
+    case PressStyle::Highlight:
+      highlight_press(on);
+      break;
+    case PressStyle::Pop:
+      pop_press(on);
+      break;
   }
 }
 
@@ -76,9 +82,7 @@ void obj_buttonMenu::highlight_press(bool on) {
   }
 }
 
-bool obj_buttonMenu::idle_when_off() const {
-  return image_index == 1 || rt().input().released();
-}
+bool obj_buttonMenu::idle_when_off() const { return image_index == 1 || rt().input().released(); }
 
 void obj_buttonMenu::pop_press(bool on) {
   image_index = idle_frame;
@@ -107,7 +111,8 @@ void obj_buttonMenu::draw_caption(eng::Draw& d, eng::FontId font) {
 
 void obj_buttonMenu::on_draw(eng::Draw& d) {
   eng::Object::on_draw(d);
-  draw_caption(d, caption_font != eng::kNone ? caption_font : rt().assets().need_font("fnt_message"));
+  draw_caption(d,
+               caption_font != eng::kNone ? caption_font : rt().assets().need_font("fnt_message"));
 }
 
 void obj_buttonInfo::on_draw(eng::Draw& d) {

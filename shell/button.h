@@ -24,7 +24,7 @@ class obj_buttonMenu : public eng::Object {
   PressStyle style = PressStyle::Grow;
   int idle_frame = 0;
   eng::FontId caption_font = eng::kNone;  // default: fnt_message
-  bool silent = false;  // no click: the button plays sounds of its own
+  bool silent = false;                    // no click: the button plays sounds of its own
 
  protected:
   // The button's action, on a release that began on it.

@@ -15,9 +15,7 @@ namespace {
 constexpr double kSpread = 1.75;
 }  // namespace
 
-void obj_scrolling_credit::on_create() {
-  depth = kDepthCredits;
-}
+void obj_scrolling_credit::on_create() { depth = kDepthCredits; }
 
 void obj_scrolling_credit::on_update() {
   eng::Runtime& r = rt();

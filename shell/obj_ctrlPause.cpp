@@ -16,9 +16,7 @@
 
 namespace game {
 
-obj_ctrlPause::~obj_ctrlPause() {
-  rt().draw().free_image(spr);
-}
+obj_ctrlPause::~obj_ctrlPause() { rt().draw().free_image(spr); }
 
 void obj_ctrlPause::on_create() {
   eng::Runtime& r = rt();
@@ -62,7 +60,7 @@ void obj_ctrlPause::show_unlock_notices() {
     std::string_view shown;  // set once the notice has been shown
     int card;                // the mode card it unlocks
     const char* text;
-    int picture;             // the opened mode's picture (a frame of spr_mode)
+    int picture;  // the opened mode's picture (a frame of spr_mode)
   };
   const Notice notices[] = {
       {saves::challenge_lessons_done(), saves::kChallengeNoticeShown, 1,
@@ -116,8 +114,10 @@ void obj_ctrlPause::follow_pause() {
       if (&o == this) return;
       // The fade belongs to the change of screen, not to the screen: a notice opening as the
       // menu fades in must not stop it half-way.
-      if (o.runs_while_paused()) r.unfreeze(o);
-      else r.freeze(o);
+      if (o.runs_while_paused())
+        r.unfreeze(o);
+      else
+        r.freeze(o);
     });
     if (r.sound().is_playing(unroll) && !r.sound().is_paused(unroll)) r.sound().pause(unroll);
   } else {

@@ -44,7 +44,7 @@ class obj_ctrlPause : public eng::Object {
   std::string notice_;
   int notice_picture_ = -1;
   bool drawn_ = false;
-  bool holding_ = false;   // the screen is held for a panel
+  bool holding_ = false;  // the screen is held for a panel
   void carry_out(PanelAction action);
 };
 

@@ -48,7 +48,7 @@ class obj_panel : public eng::Object {
   static constexpr double kTextMargin = 36;    // a message's margin from the panel's sides
   static constexpr double kDetailMargin = 40;  // the longer body's, left-aligned
   static constexpr double kPictureScale = 0.75;
-  static constexpr double kBoxMargin = 20;     // the body's margin inside the big box
+  static constexpr double kBoxMargin = 20;  // the body's margin inside the big box
   // Grown to full size and not closing: what is drawn only then shows.
   bool showing_all() const;
   void create_buttons();

@@ -128,9 +128,9 @@ void obj_panel::draw_instructions(eng::Draw& d, double top) {
   d.sprite_ext(icons, 2, left + iw / 2 * 0.6, y2, 0.6, 0.6, 0, kBrown, 1);
   d.text(left + iw * 0.6 + 8, y2, "WAKTU:");
   const int secs = g.wkt[m][std::clamp(g.pilihan, 0, 2)];
-  std::string time = m == 0 ? std::to_string(secs / 60) + " MENIT " + std::to_string(secs % 60) +
-                                  " DETIK"
-                            : std::to_string(secs) + " DETIK/SOAL";
+  std::string time =
+      m == 0 ? std::to_string(secs / 60) + " MENIT " + std::to_string(secs % 60) + " DETIK"
+             : std::to_string(secs) + " DETIK/SOAL";
   d.text(vx + iw * 0.6 + 8, y2, time);
 
   d.set_font(a.need_font("fnt_message"));

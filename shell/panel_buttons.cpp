@@ -72,9 +72,12 @@ void obj_restart::on_click() { rt().restart_screen(); }
 void obj_level_select::on_create() { look(*this, "spr_btn_levels", 0.8, 0.8, PressStyle::Pop); }
 void obj_level_select::on_click() {
   int s = rt().screen();
-  if (s == rm_fulltime) rt().goto_screen(rm_submode);
-  else if (s == rm_t1_1 || s == rm_t1_2 || s == rm_t2_1) rt().goto_screen(rm_tutorial);
-  else rt().goto_screen(rm_levels);
+  if (s == rm_fulltime)
+    rt().goto_screen(rm_submode);
+  else if (s == rm_t1_1 || s == rm_t1_2 || s == rm_t2_1)
+    rt().goto_screen(rm_tutorial);
+  else
+    rt().goto_screen(rm_levels);
 }
 
 void obj_mainmenu::on_create() { look(*this, "spr_btn_home", 0.8, 0.8, PressStyle::Pop); }

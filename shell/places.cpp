@@ -21,22 +21,34 @@ double bar_height(eng::Runtime& rt) {
 // Back targets of the screens that have a back button.
 int back_target(int s) {
   switch (s) {
-    case rm_mode: return rm_menu;
-    case rm_category: return rm_mode;
-    case rm_levels: return rm_category;
-    case rm_submode: return rm_mode;
-    case rm_fulltime: return rm_submode;
-    case rm_tutorial: return rm_mode;
-    case rm_stat: return rm_submode;
-    case rm_hint_shop: return rm_menu;
-    case rm_t1_1: case rm_t1_2: case rm_t2_1: return rm_tutorial;
-    default: return is_level_screen(s) ? rm_levels : -1;
+    case rm_mode:
+      return rm_menu;
+    case rm_category:
+      return rm_mode;
+    case rm_levels:
+      return rm_category;
+    case rm_submode:
+      return rm_mode;
+    case rm_fulltime:
+      return rm_submode;
+    case rm_tutorial:
+      return rm_mode;
+    case rm_stat:
+      return rm_submode;
+    case rm_hint_shop:
+      return rm_menu;
+    case rm_t1_1:
+    case rm_t1_2:
+    case rm_t2_1:
+      return rm_tutorial;
+    default:
+      return is_level_screen(s) ? rm_levels : -1;
   }
 }
 
 bool is_menu_screen(int s) {
-  return s == rm_mode || s == rm_category || s == rm_levels || s == rm_credit ||
-         s == rm_submode || s == rm_tutorial || s == rm_stat || s == rm_hint_shop;
+  return s == rm_mode || s == rm_category || s == rm_levels || s == rm_credit || s == rm_submode ||
+         s == rm_tutorial || s == rm_stat || s == rm_hint_shop;
 }
 
 void menu_start(eng::Runtime& rt) {
@@ -67,8 +79,10 @@ void place_shell(std::vector<eng::ScreenDef>& screens) {
         b->rm = target;
       });
     }
-    if (is_menu_screen(s)) add_start(def, [](eng::Runtime& rt) { start_menu_music(rt, true); });
-    else if (s == rm_fulltime || s >= rm_t1_1) add_start(def, stop_menu_music);
+    if (is_menu_screen(s))
+      add_start(def, [](eng::Runtime& rt) { start_menu_music(rt, true); });
+    else if (s == rm_fulltime || s >= rm_t1_1)
+      add_start(def, stop_menu_music);
   }
   add_start(screens[rm_splash], [](eng::Runtime& rt) {
     rt.create<obj_logo>(eng::kLayoutWidth / 2.0, eng::kLayoutHeight / 2.0);

@@ -10,9 +10,12 @@ namespace game {
 inline std::string upper(std::string_view s) {
   std::u32string t = eng::to_u32(s);
   for (char32_t& c : t) {
-    if (c >= U'a' && c <= U'z') c -= 0x20;
-    else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c -= 0x20;  // à..þ, not ÷
-    else if (c == 0xFF) c = 0x178;                               // ÿ
+    if (c >= U'a' && c <= U'z')
+      c -= 0x20;
+    else if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+      c -= 0x20;  // à..þ, not ÷
+    else if (c == 0xFF)
+      c = 0x178;  // ÿ
   }
   return eng::to_utf8(t);
 }

@@ -7,7 +7,7 @@
 namespace game {
 
 void draw_tooltip_bubble(eng::Draw& d, const eng::Object& button, const std::string& text) {
-  constexpr double kEdge = 10;     // the bubble's least distance from the screen's edges
+  constexpr double kEdge = 10;  // the bubble's least distance from the screen's edges
   constexpr double kPadX = 14, kPadY = 6;
   constexpr double kPointer = 14;  // the pointer's height
   constexpr double W = eng::kLayoutWidth;

@@ -15,8 +15,7 @@ void draw_tooltip_bubble(eng::Draw& d, const eng::Object& button, const std::str
 // The fields of a lesson guide that the tooltip box works on.
 struct IntroBox {
   double box_x = 0, box_y = 0, scale = 0;
-  double last_box_x = 0, last_box_y = 0, selisih_x = 0, selisih_y = 0, set_size = 0,
-         box_diff = 0;
+  double last_box_x = 0, last_box_y = 0, selisih_x = 0, selisih_y = 0, set_size = 0, box_diff = 0;
   WrapCache wrapped;  // the text, wrapped to the box
 };
 

@@ -25,7 +25,7 @@ namespace {
 constexpr double kBoxLength = 1.32;
 constexpr double kFirstRow = eng::kLayoutHeight * 3.0 / 8;
 constexpr double kRowStep = 330;
-constexpr double kCoinX = 44;  // from the box's left edge: the coin clear of the screen's edge
+constexpr double kCoinX = 44;     // from the box's left edge: the coin clear of the screen's edge
 constexpr int kShopBoxFrame = 1;  // the long scroll; the statistics box is frame 0
 // The plate under an item, from its top edge: the name, a rule, then three lines.
 constexpr double kPlateName = 8, kPlateFirstLine = 56, kPlateLine = 34, kPlateInset = 16;
@@ -104,7 +104,8 @@ void obj_hint_shop::on_update() {
     paid_note_ = false;
     message("KAMU MENDAPATKAN 1 BUAH KOIN", PanelType::Message, PanelAction::None);
   }
-  if (eng::approx_eq(scale, 0.4)) r.sound().play(r.assets().need_sound("snd_unroll"), kPriorityUnroll, false);
+  if (eng::approx_eq(scale, 0.4))
+    r.sound().play(r.assets().need_sound("snd_unroll"), kPriorityUnroll, false);
   if (eng::approx_ge(scale, 1) && video_ == nullptr) create_buttons();
   // The picture behind the shop's panels shows the shop once it stands complete.
   if (!captured_ready_ && video_ != nullptr && video_->enabled) {
@@ -193,8 +194,7 @@ void obj_hint_shop::on_draw(eng::Draw& d) {
   if (!eng::approx_ge(scale, 1) || video_ == nullptr) return;
   const double box_left = W / 2 - a.sprite_info(box).width / 2.0;
   const double s = video_->image_xscale;
-  d.sprite_ext(a.need_sprite("spr_coinUI"), 0, box_left + kCoinX, 2 * yy, s, s, 0, eng::kWhite,
-               1);
+  d.sprite_ext(a.need_sprite("spr_coinUI"), 0, box_left + kCoinX, 2 * yy, s, s, 0, eng::kWhite, 1);
   if (!eng::approx_ge(s, 1)) return;
   d.set_color(eng::kBlack);
   d.set_align(eng::HAlign::Left, eng::VAlign::Middle);

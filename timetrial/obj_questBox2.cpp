@@ -178,7 +178,8 @@ void obj_questBox2::on_timer(int i) {
     alpha -= 0.1;
   } else if (i == 1) {
     const eng::SoundId bgm = sound(r, "snd_bgm_play2");
-    if (!r.sound().is_playing(bgm) && g.mscOn == 1 && tutorial == 0) r.sound().play(bgm, kPriorityNormal, true);
+    if (!r.sound().is_playing(bgm) && g.mscOn == 1 && tutorial == 0)
+      r.sound().play(bgm, kPriorityNormal, true);
   }
 }
 

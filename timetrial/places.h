@@ -2,8 +2,8 @@
 // Puts this subsystem's objects and start-up code on the screens it owns.
 #include <vector>
 
-#include "shell/places.h"
 #include "shell/game_state.h"
+#include "shell/places.h"
 
 namespace game {
 void place_timetrial(std::vector<eng::ScreenDef>& screens);

@@ -1,7 +1,7 @@
 #include "engine/runtime.h"
-#include "timetrial/places.h"
 #include "timetrial/obj_bonus_draw.h"
 #include "timetrial/obj_scoring.h"
+#include "timetrial/places.h"
 
 namespace game {
 void hook_scoring(Hooks& hooks) {

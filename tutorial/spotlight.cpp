@@ -108,8 +108,7 @@ void draw_soft_edge(eng::Draw& d, const eng::Rect& lit, const eng::Rect& e, int 
                  step);
   }
   d.set_alpha(kDimAlpha);
-  const double rad = std::min(radius + feather,
-                              std::min(e.right - e.left, e.bottom - e.top) / 2);
+  const double rad = std::min(radius + feather, std::min(e.right - e.left, e.bottom - e.top) / 2);
   constexpr int kSegments = 12;  // per quarter circle
   const double cx[4] = {e.right - rad, e.right - rad, e.left + rad, e.left + rad};
   const double cy[4] = {e.top + rad, e.bottom - rad, e.bottom - rad, e.top + rad};

@@ -8,7 +8,8 @@ namespace headless {
 void FakeServices::ads_show() {
   if (ads == eng::FakeVideo::None || !post) return;
   ++videos_shown;
-  post({ads == eng::FakeVideo::Skip ? eng::AsyncKind::VideoSkipped : eng::AsyncKind::VideoCompleted});
+  post({ads == eng::FakeVideo::Skip ? eng::AsyncKind::VideoSkipped
+                                    : eng::AsyncKind::VideoCompleted});
 }
 
 Backend::Backend(const Options& options, const std::function<void(eng::Runtime&)>& setup) {

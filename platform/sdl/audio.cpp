@@ -130,8 +130,7 @@ void MixerSound::on_start(const eng::Voice& v) {
   }
   if (is_music(v.sound)) {
     // The newest music takes the stream; an older one plays on silently in the model.
-    if (Mix_PlayMusic(music_[v.sound].get(), v.loop ? -1 : 0) == 0)
-      music_handle_ = v.handle;
+    if (Mix_PlayMusic(music_[v.sound].get(), v.loop ? -1 : 0) == 0) music_handle_ = v.handle;
     return;
   }
   int ch = -1;

@@ -5,16 +5,15 @@
 #include <malloc.h>
 #endif
 
-#include "platform/sdl/ad_network.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "platform/sdl/ad_network.h"
 #include "platform/sdl/redraw.h"
 #include "platform/sdl/renderer_choice.h"
 
@@ -133,8 +132,8 @@ Backend::Backend(const Options& o, const std::function<void(eng::Runtime&)>& set
   if (!o.offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.fullscreen && !o.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   auto open_window = [&] {
-    window_.reset(SDL_CreateWindow("Kuis Gambar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   w, h, flags));
+    window_.reset(SDL_CreateWindow("Kuis Gambar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                   h, flags));
     if (!window_) fail(std::string("cannot open a window: ") + SDL_GetError());
     if (!o.offscreen) SDL_SetWindowMinimumSize(window_.get(), 180, 320);
   };

@@ -1,20 +1,16 @@
 #include "platform/sdl/canvas.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-
 #include <SDL_image.h>
-
-#include "platform/sdl/webp_decode.h"
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <unordered_map>
 
 #include "platform/sdl/streaming.h"
-
+#include "platform/sdl/webp_decode.h"
 
 namespace sdl {
 namespace {
@@ -54,15 +50,15 @@ int SdlCanvas::frame_height() const {
 void SdlCanvas::set_target(SDL_Texture* target) {
   SDL_SetRenderTarget(renderer_, target);
   // A new target starts at scale 1; the frame textures are drawn in layout coordinates.
-  if (target && (target == frames_[0].get() || target == frames_[1].get() ||
-                 target == overlay_.get()))
+  if (target &&
+      (target == frames_[0].get() || target == frames_[1].get() || target == overlay_.get()))
     SDL_RenderSetScale(renderer_, static_cast<float>(frame_scale_),
                        static_cast<float>(frame_scale_));
 }
 
 TexturePtr SdlCanvas::make_frame_texture(std::string* error) {
-  TexturePtr t(SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET,
-                                 frame_width(), frame_height()));
+  TexturePtr t(SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET, frame_width(),
+                                 frame_height()));
   if (!t) {
     if (error) *error = std::string("cannot make a frame texture: ") + SDL_GetError();
     return t;
@@ -113,8 +109,7 @@ bool SdlCanvas::load(std::string* error) {
   subtract_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
                                          SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
                                          SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-  TexturePtr probe(
-      SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  TexturePtr probe(SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_STATIC, 1, 1));
   if (!probe || SDL_SetRenderDrawBlendMode(renderer_, subtract_) != 0 ||
       SDL_SetTextureBlendMode(probe.get(), subtract_) != 0)
     subtract_ = SDL_BLENDMODE_INVALID;
@@ -215,8 +210,8 @@ bool SdlCanvas::load_strip(int id, std::string* error) {
     if (strip_scale_ < 1 && !prescaled) {
       const int fw = std::max(1, static_cast<int>(std::lround(s.width * strip_scale_)));
       const int th = std::max(1, static_cast<int>(std::lround(src->h * strip_scale_)));
-      const int tw = std::max(fw * n, static_cast<int>(std::lround(
-                                          static_cast<double>(src->w) * fw / s.width)));
+      const int tw = std::max(
+          fw * n, static_cast<int>(std::lround(static_cast<double>(src->w) * fw / s.width)));
       small.reset(SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888));
       for (int k = 0; small && k < n; ++k) {
         SDL_Rect from{k * s.width, 0, s.width, src->h}, to{k * fw, 0, fw, th};
@@ -340,8 +335,8 @@ void SdlCanvas::draw_bars() {
   SDL_RenderSetLogicalSize(renderer_, 0, 0);
   // Each bar shows the background mirrored at the layout's edge, so colours and pattern run on
   // without a seam; a bar wider than the layout takes further copies, mirrored in turn.
-  const std::array<SDL_Color, 4> white{{{255, 255, 255, 255}, {255, 255, 255, 255},
-                                        {255, 255, 255, 255}, {255, 255, 255, 255}}};
+  const std::array<SDL_Color, 4> white{
+      {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}}};
   // Only the part of a copy inside the window is drawn: the software renderer fails on
   // triangles reaching far past the window's edges.
   auto copy = [&](double x, double y, double xs, double ys, double u0, double u1, double v0,
@@ -349,8 +344,8 @@ void SdlCanvas::draw_bars() {
     u0 = std::clamp(u0, 0.0, LW), u1 = std::clamp(u1, 0.0, LW);
     v0 = std::clamp(v0, 0.0, LH), v1 = std::clamp(v1, 0.0, LH);
     if (u1 <= u0 || v1 <= v0) return;
-    quad(Transform(x, y, xs, ys, 0), u0, v0, u1, v1, &chunk, u0 * s.width / LW,
-         v0 * s.height / LH, u1 * s.width / LW, v1 * s.height / LH, white);
+    quad(Transform(x, y, xs, ys, 0), u0, v0, u1, v1, &chunk, u0 * s.width / LW, v0 * s.height / LH,
+         u1 * s.width / LW, v1 * s.height / LH, white);
   };
   const double right = x0 + lw, bottom = y0 + lh;
   const int across = std::min(8, static_cast<int>(std::ceil(x0 / lw)));
@@ -502,8 +497,7 @@ const SdlCanvas::Strip& SdlCanvas::strip(int id) {
   if (!st.tried) {
     if (asset_pending(assets_.dir() + "/" + assets_.sprite_info(id).file)) {
       // Drawn blank under the page's loading bar; the frame is drawn again once it is here.
-      if (std::find(waiting_.begin(), waiting_.end(), id) == waiting_.end())
-        waiting_.push_back(id);
+      if (std::find(waiting_.begin(), waiting_.end(), id) == waiting_.end()) waiting_.push_back(id);
       return st;
     }
     st.tried = true;

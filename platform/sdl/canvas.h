@@ -84,7 +84,7 @@ class SdlCanvas final : public eng::Canvas {
     int w = 0, h = 0;
   };
   struct Strip {
-    std::vector<Chunk> chunks;  // the strip, split where it is wider than a texture may be
+    std::vector<Chunk> chunks;         // the strip, split where it is wider than a texture may be
     std::vector<TexturePtr> textures;  // the chunks' own
     std::size_t bytes = 0;             // decoded pixels held
     long last_drawn = 0;               // presented frame
@@ -108,7 +108,7 @@ class SdlCanvas final : public eng::Canvas {
   // The sprite's strip, decoded on first use.
   const Strip& strip(int sprite);
   TexturePtr make_frame_texture(std::string* error);
-  int frame_width() const;   // offscreen frames, in pixels
+  int frame_width() const;  // offscreen frames, in pixels
   int frame_height() const;
   // Sets the render target, drawing into the frame textures at the frame scale.
   void set_target(SDL_Texture* target);
@@ -143,7 +143,7 @@ class SdlCanvas final : public eng::Canvas {
   int drawing_ = 0;
   int shown_ = 1;
   TexturePtr overlay_;
-  bool overlay_shown_ = false;  // offscreen: the overlay is what was shown last
+  bool overlay_shown_ = false;      // offscreen: the overlay is what was shown last
   std::vector<TexturePtr> images_;  // by image id; null once freed
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

@@ -136,7 +136,8 @@ void DeviceServices::ads_show() {
   }
   if (fake_) {
     if (fake_->ads == eng::FakeVideo::None || !post) return;
-    post({fake_->ads == eng::FakeVideo::Skip ? eng::AsyncKind::VideoSkipped : eng::AsyncKind::VideoCompleted});
+    post({fake_->ads == eng::FakeVideo::Skip ? eng::AsyncKind::VideoSkipped
+                                             : eng::AsyncKind::VideoCompleted});
     return;
   }
   if (network_) {

@@ -1,9 +1,8 @@
 #include "platform/sdl/web.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
-
-#include <SDL.h>
 
 #include <string>
 
@@ -20,14 +19,22 @@ void frame() {
   const long before = g_backend->runtime().frame();
   const bool running = g_backend->iterate();
   if (before == 0 && g_backend->runtime().frame() > 0)
-    EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+    EM_ASM({
+      if (Module.onFirstFrame) Module.onFirstFrame();
+    });
   if (g_backend->waiting_for_assets() != g_waiting) {
     g_waiting = !g_waiting;
-    EM_ASM({ if (Module.onAssetWait) Module.onAssetWait($0); }, g_waiting ? 1 : 0);
+    EM_ASM(
+        {
+          if (Module.onAssetWait) Module.onAssetWait($0);
+        },
+        g_waiting ? 1 : 0);
   }
   if (!running) {
     emscripten_cancel_main_loop();
-    EM_ASM({ if (Module.onGameEnded) Module.onGameEnded(); });
+    EM_ASM({
+      if (Module.onGameEnded) Module.onGameEnded();
+    });
   }
 }
 
@@ -60,7 +67,9 @@ bool asset_pending(const std::string& path, bool needed_now) {
 
 namespace sdl::web {
 
-bool online() { return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0; }
+bool online() {
+  return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+}
 
 }  // namespace sdl::web
 
@@ -84,8 +93,7 @@ EMSCRIPTEN_KEEPALIVE const char* kg_object_centre(const char* type, int nth) {
   static std::string out;
   double x = 0, y = 0;
   out.clear();
-  if (sdl::web::g_backend &&
-      eng::object_centre(sdl::web::g_backend->runtime(), type, nth, &x, &y))
+  if (sdl::web::g_backend && eng::object_centre(sdl::web::g_backend->runtime(), type, nth, &x, &y))
     out = std::to_string(x) + " " + std::to_string(y);
   return out.c_str();
 }

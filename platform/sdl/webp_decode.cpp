@@ -58,8 +58,9 @@ DecodedImage decode_webp(const std::string& path, double scale, std::string* err
   const VP8StatusCode rc = WebPDecode(bytes.data(), bytes.size(), &config);
   WebPFreeDecBuffer(&config.output);
   if (rc != VP8_STATUS_OK) {
-    if (error) *error = path + ": the WebP image cannot be decoded (libwebp status " +
-                        std::to_string(static_cast<int>(rc)) + ")";
+    if (error)
+      *error = path + ": the WebP image cannot be decoded (libwebp status " +
+               std::to_string(static_cast<int>(rc)) + ")";
     return img;
   }
   img.pixels = std::move(s);

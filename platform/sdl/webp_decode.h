@@ -11,7 +11,7 @@ namespace sdl {
 bool is_webp_file(const std::string& path);
 
 struct DecodedImage {
-  SurfacePtr pixels;  // ARGB8888, at the size asked for
+  SurfacePtr pixels;          // ARGB8888, at the size asked for
   int width = 0, height = 0;  // the image's own size
   bool opaque = false;        // no alpha channel
 };

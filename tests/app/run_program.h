@@ -41,8 +41,10 @@ inline Outcome run(const Launch& l, const std::string& scratch) {
   if (child == 0) {
     if (::chdir(l.folder.c_str()) != 0) _exit(126);
     for (const auto& [name, value] : l.env) {
-      if (value) ::setenv(name.c_str(), value->c_str(), 1);
-      else ::unsetenv(name.c_str());
+      if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+      else
+        ::unsetenv(name.c_str());
     }
     const int out = ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

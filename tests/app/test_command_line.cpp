@@ -62,7 +62,8 @@ TEST(CommandLine, EveryBadOptionEndsWithOneLineAndExitTwo) {
       {{"--save-dir", "plain/saves", "--script", "s.txt"},
        "--save-dir plain/saves: cannot make the folder: Not a directory"},
       {{"--save-dir", "plain/saves"}, "--save-dir plain/saves: cannot make the folder"},
-      {{"--save-dir", "plain", "--script", "s.txt", "--headless"}, "--save-dir plain is not a folder"},
+      {{"--save-dir", "plain", "--script", "s.txt", "--headless"},
+       "--save-dir plain is not a folder"},
       {{"--script", "missing.txt"}, "cannot read script missing.txt"},
       {{"--script", ".", "--headless"}, "cannot read script ."},
       {{"--assets", "nowhere", "--script", "s.txt", "--headless"}, "cannot load assets"},
@@ -95,7 +96,9 @@ TEST(CommandLine, AFailingLineIsToldShortAndAFailedShotFails) {
     const char* says;
   };
   const Case cases[] = {
-      {"start rm_menu\nbogus" + std::string(1 << 20, '\x01') + "\n", {"--headless"}, "line 2: bogus"},
+      {"start rm_menu\nbogus" + std::string(1 << 20, '\x01') + "\n",
+       {"--headless"},
+       "line 2: bogus"},
       {"start rm_menu\nwait 2\nshot /dev/full\n", {}, "could not write /dev/full"},
   };
   for (const Case& c : cases) {
@@ -164,13 +167,15 @@ TEST(Play, StartsTheGameInTheCallersFolder) {
     fs::permissions(p, fs::perms::owner_all);
 
   const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
-  const Outcome o = apptest::run(
-      Launch{{"/bin/sh", "-c", "../kuis-gambar/play --script s.txt shot a.png"}, caller.string(),
-             {{"PATH", path}}},
-      root.path().string());
+  const Outcome o =
+      apptest::run(Launch{{"/bin/sh", "-c", "../kuis-gambar/play --script s.txt shot a.png"},
+                          caller.string(),
+                          {{"PATH", path}}},
+                   root.path().string());
   ASSERT_EQ(o.exit_code, 0) << o.err;
-  EXPECT_NE(o.out.find("ran in " + fs::canonical(caller).string() + " with --script s.txt shot a.png"),
-            std::string::npos)
+  EXPECT_NE(
+      o.out.find("ran in " + fs::canonical(caller).string() + " with --script s.txt shot a.png"),
+      std::string::npos)
       << o.out;
 }
 
@@ -192,8 +197,8 @@ TEST(Check, RefusesAnUnknownArgumentBeforeDoingAnything) {
        {std::vector<std::string>{"--bogus"}, {"--web", "--arm"}, {"web"}}) {
     std::vector<std::string> argv{(project / "check").string()};
     argv.insert(argv.end(), args.begin(), args.end());
-    const Outcome o = apptest::run(Launch{argv, root.path().string(), {{"PATH", path}}},
-                                   root.path().string());
+    const Outcome o =
+        apptest::run(Launch{argv, root.path().string(), {{"PATH", path}}}, root.path().string());
     EXPECT_EQ(o.exit_code, 2) << args.back();
     EXPECT_EQ(lines_starting(o.err, "check: unknown argument '" + args.back() + "'").size(), 1u)
         << o.err;

@@ -62,13 +62,17 @@ namespace {
 // variation selectors, limited to characters of Unicode 15 and earlier.
 bool IsEmojiCodePoint(char32_t c) {
   if (c == 0x00A9 || c == 0x00AE || c == 0x200D || c == 0x20E3 || c == 0xFE0F) return true;
-  if (c >= 0x203C && c <= 0x3299) return true;                 // symbols, arrows, dingbats
-  if (c >= 0x1F000 && c <= 0x1F9FF) return true;               // pictographs, flags, faces
-  if (c >= 0xE0020 && c <= 0xE007F) return true;               // tag sequences
+  if (c >= 0x203C && c <= 0x3299) return true;    // symbols, arrows, dingbats
+  if (c >= 0x1F000 && c <= 0x1F9FF) return true;  // pictographs, flags, faces
+  if (c >= 0xE0020 && c <= 0xE007F) return true;  // tag sequences
   // Symbols and Pictographs Extended-A as assigned up to Unicode 15.0.
-  static constexpr std::array<std::pair<char32_t, char32_t>, 7> kExtA = {{
-      {0x1FA70, 0x1FA7C}, {0x1FA80, 0x1FA88}, {0x1FA90, 0x1FABD}, {0x1FABF, 0x1FAC5},
-      {0x1FACE, 0x1FADB}, {0x1FAE0, 0x1FAE8}, {0x1FAF0, 0x1FAF8}}};
+  static constexpr std::array<std::pair<char32_t, char32_t>, 7> kExtA = {{{0x1FA70, 0x1FA7C},
+                                                                          {0x1FA80, 0x1FA88},
+                                                                          {0x1FA90, 0x1FABD},
+                                                                          {0x1FABF, 0x1FAC5},
+                                                                          {0x1FACE, 0x1FADB},
+                                                                          {0x1FAE0, 0x1FAE8},
+                                                                          {0x1FAF0, 0x1FAF8}}};
   for (const auto& [lo, hi] : kExtA)
     if (c >= lo && c <= hi) return true;
   return false;
@@ -76,8 +80,8 @@ bool IsEmojiCodePoint(char32_t c) {
 
 const std::set<std::string>& Shapes() {
   static const std::set<std::string> shapes = {
-      "circle", "triangle", "square", "rectangle", "pentagon", "hexagon", "octagon",
-      "star",   "cube",     "sphere", "cone",      "cylinder", "magnifier",
+      "circle", "triangle", "square", "rectangle", "pentagon", "hexagon", "octagon", "star", "cube",
+      "sphere", "cone", "cylinder", "magnifier",
       // planets, traffic signs, chess pieces, soybeans and rice of the question bank
       "mercury", "venus", "mars", "jupiter", "sign_stop", "sign_no_entry", "sign_give_way",
       "sign_no_stopping", "sign_no_parking", "sign_parking", "sign_turn_left", "chess_pawn",
@@ -125,7 +129,8 @@ std::string PictureProblem(const json& p, const PictureRules& rules) {
   if (rules.allow_text && p.contains("scene")) {
     if (p.size() != 1) return "a scene stands alone, without a label or other keys";
     const json& layers = p["scene"];
-    if (!layers.is_array() || layers.empty() || layers.size() > 6) return "a scene lists 1 to 6 parts";
+    if (!layers.is_array() || layers.empty() || layers.size() > 6)
+      return "a scene lists 1 to 6 parts";
     for (size_t k = 0; k < layers.size(); ++k)
       if (std::string why = LayerProblem(layers[k]); !why.empty())
         return "scene part " + std::to_string(k) + ": " + why;
@@ -138,10 +143,12 @@ std::string PictureProblem(const json& p, const PictureRules& rules) {
     if (!value.is_string()) return key + " is not a text";
     if (key != "label" && key != "kind") ++kinds;
   }
-  const bool text_in_shape = rules.allow_text && kinds == 2 && p.contains("shape") && p.contains("text");
+  const bool text_in_shape =
+      rules.allow_text && kinds == 2 && p.contains("shape") && p.contains("text");
   if (kinds != 1 && !text_in_shape)
-    return rules.allow_text ? "needs exactly one of emoji, digits, shape, text (or a shape with a text)"
-                            : "needs exactly one of emoji, digits, shape";
+    return rules.allow_text
+               ? "needs exactly one of emoji, digits, shape, text (or a shape with a text)"
+               : "needs exactly one of emoji, digits, shape";
   if (p.contains("emoji")) {
     std::vector<char32_t> cps;
     const std::string e = p["emoji"].get<std::string>();
@@ -165,14 +172,17 @@ std::string PictureProblem(const json& p, const PictureRules& rules) {
   if (p.contains("text")) {
     const std::string t = p["text"].get<std::string>();
     std::vector<char32_t> cps;
-    if (!DecodeUtf8(t, cps) || cps.empty() || cps.size() > 4) return "text must be 1 to 4 characters";
-    if (std::find(cps.begin(), cps.end(), U' ') != cps.end() || std::find(cps.begin(), cps.end(), U'#') != cps.end())
+    if (!DecodeUtf8(t, cps) || cps.empty() || cps.size() > 4)
+      return "text must be 1 to 4 characters";
+    if (std::find(cps.begin(), cps.end(), U' ') != cps.end() ||
+        std::find(cps.begin(), cps.end(), U'#') != cps.end())
       return "text holds a space or a line break";
   }
   if (p.contains("label")) {
     const std::string l = p["label"].get<std::string>();
     std::vector<char32_t> cps;
-    if (!DecodeUtf8(l, cps) || cps.empty() || cps.size() > 12) return "label must be 1 to 12 characters";
+    if (!DecodeUtf8(l, cps) || cps.empty() || cps.size() > 12)
+      return "label must be 1 to 12 characters";
   }
   return {};
 }

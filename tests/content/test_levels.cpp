@@ -6,20 +6,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "content_support.h"
 #include "shell/level_table.h"
 #include "shell/screens.h"
 
-using nlohmann::json;
 using content_test::CodePoints;
 using content_test::PictureProblem;
+using nlohmann::json;
 
 namespace {
 
@@ -76,10 +75,10 @@ struct GivenForm {
   const char* pattern;
 };
 constexpr GivenForm kGivenForms[] = {
-    {"rm_l8", "[0-9]{6}[a-z]{4}"},     // a unit of four small letters after six digits
-    {"rm_l3", "[0-9]{4}[a-z]"},        // a unit of one small letter after four digits
-    {"rm_t1_1", "[0-9]{2} [a-z]{5}"},  // two digits, a space and a word of small letters
-    {"rm_t1_2", "[a-z]{2}-[A-Z]{10}"}, // given at the very start: two small letters, a hyphen
+    {"rm_l8", "[0-9]{6}[a-z]{4}"},      // a unit of four small letters after six digits
+    {"rm_l3", "[0-9]{4}[a-z]"},         // a unit of one small letter after four digits
+    {"rm_t1_1", "[0-9]{2} [a-z]{5}"},   // two digits, a space and a word of small letters
+    {"rm_t1_2", "[a-z]{2}-[A-Z]{10}"},  // given at the very start: two small letters, a hyphen
 };
 
 const json& Levels() {
@@ -101,7 +100,9 @@ int Words(const std::string& s) {
   return s.empty() ? 0 : static_cast<int>(std::count(s.begin(), s.end(), ' ')) + 1;
 }
 
-std::string Where(size_t i) { return std::string("record ") + std::to_string(i) + " (" + kTable[i].screen + ")"; }
+std::string Where(size_t i) {
+  return std::string("record ") + std::to_string(i) + " (" + kTable[i].screen + ")";
+}
 
 // Words are counted by spaces, so a text has no double, leading or trailing space.
 void ExpectSingleSpaced(const std::string& s, const std::string& where) {
@@ -119,9 +120,11 @@ TEST(LevelTable, FileHoldsTheLessonsAndTheLevelsInScreenOrder) {
     EXPECT_EQ(Text(r, "screen"), kTable[i].screen) << "record " << i;
     EXPECT_EQ(Text(r, "category"), kTable[i].category) << Where(i);
     EXPECT_EQ(r.value("level", 0), kTable[i].level) << Where(i);
-    static const std::set<std::string> keys = {"screen", "category", "level", "sentence", "options", "answer",
-                                               "box_type", "special", "strip", "pictures", "fun_fact"};
-    for (const auto& [key, value] : r.items()) EXPECT_TRUE(keys.count(key)) << Where(i) << " has unknown key " << key;
+    static const std::set<std::string> keys = {"screen",  "category", "level",    "sentence",
+                                               "options", "answer",   "box_type", "special",
+                                               "strip",   "pictures", "fun_fact"};
+    for (const auto& [key, value] : r.items())
+      EXPECT_TRUE(keys.count(key)) << Where(i) << " has unknown key " << key;
     for (const auto& key : keys) EXPECT_TRUE(r.contains(key)) << Where(i) << " lacks " << key;
   }
 }
@@ -156,7 +159,8 @@ TEST(LevelTable, AnswersHaveTheShapeOfTheTable) {
     const int spaces = static_cast<int>(std::count(a.begin(), a.end(), ' '));
     EXPECT_EQ(static_cast<int>(a.size()), want.chars) << Where(i) << ": " << a;
     EXPECT_EQ(typed, want.typed) << Where(i) << ": typed characters of " << a;
-    EXPECT_EQ(static_cast<int>(a.size()) - typed - spaces, want.given) << Where(i) << ": given characters of " << a;
+    EXPECT_EQ(static_cast<int>(a.size()) - typed - spaces, want.given)
+        << Where(i) << ": given characters of " << a;
     EXPECT_EQ(Words(a), want.words) << Where(i) << ": " << a;
     EXPECT_GE(a.size(), 3u);
     EXPECT_LE(a.size(), 15u);
@@ -172,7 +176,8 @@ TEST(LevelTable, GivenCharactersTakeTheTablesForms) {
     for (const auto& f : kGivenForms)
       if (kTable[i].screen == std::string(f.screen)) form = &f;
     const std::string pattern = form ? form->pattern : "[A-Z0-9 ]+";
-    EXPECT_TRUE(std::regex_match(a, std::regex(pattern))) << Where(i) << ": " << a << " is not " << pattern;
+    EXPECT_TRUE(std::regex_match(a, std::regex(pattern)))
+        << Where(i) << ": " << a << " is not " << pattern;
   }
 }
 
@@ -216,10 +221,12 @@ TEST(LevelTable, FourDifferentOptionsOneOfThemTheAnswer) {
     const json& r = Levels()[i];
     ASSERT_TRUE(r.contains("options") && r["options"].is_array()) << Where(i);
     std::vector<std::string> options;
-    for (const json& o : r["options"]) options.push_back(o.is_string() ? o.get<std::string>() : std::string());
+    for (const json& o : r["options"])
+      options.push_back(o.is_string() ? o.get<std::string>() : std::string());
     ASSERT_EQ(options.size(), 4u) << Where(i);
     EXPECT_EQ(std::count(options.begin(), options.end(), Text(r, "answer")), 1) << Where(i);
-    EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), 4u) << Where(i) << ": options repeat";
+    EXPECT_EQ(std::set<std::string>(options.begin(), options.end()).size(), 4u)
+        << Where(i) << ": options repeat";
     for (const auto& o : options) {
       EXPECT_GE(CodePoints(o), 1u) << Where(i);
       EXPECT_LE(CodePoints(o), 20u) << Where(i) << ": " << o;
@@ -286,7 +293,8 @@ std::vector<std::string> UpperWords(const std::string& s) {
 bool GivesAway(const std::string& caption, const std::string& question) {
   if (caption == question) return true;
   size_t common = 0;
-  while (common < caption.size() && common < question.size() && caption[common] == question[common]) ++common;
+  while (common < caption.size() && common < question.size() && caption[common] == question[common])
+    ++common;
   return common >= 5;
 }
 
@@ -338,7 +346,8 @@ TEST(LevelPuzzles, NoCaptionRepeatsAQuestionWordButAFewNames) {
     }
     named += names_one ? 1 : 0;
   }
-  EXPECT_LE(named, kMaxNamedLevels) << "levels whose captions name a place or a person of the question";
+  EXPECT_LE(named, kMaxNamedLevels)
+      << "levels whose captions name a place or a person of the question";
 }
 
 TEST(LevelPuzzles, TheSpecialHintsFirstWordIsNoCaption) {
@@ -348,7 +357,8 @@ TEST(LevelPuzzles, TheSpecialHintsFirstWordIsNoCaption) {
     ASSERT_FALSE(words.empty()) << Where(i);
     for (const auto& caption : CaptionWords(Levels()[i]))
       EXPECT_FALSE(GivesAway(caption, words.front()))
-          << Where(i) << ": the caption " << caption << " shows the special hint's word " << words.front();
+          << Where(i) << ": the caption " << caption << " shows the special hint's word "
+          << words.front();
   }
 }
 
@@ -379,7 +389,9 @@ TEST(LevelPuzzles, TheRulesCatchWhatGivesTheQuestionAway) {
   };
   const json lone = json::array({{{"emoji", "\xF0\x9F\x8C\x8D"}}});  // a globe, no scene
   const Case cases[] = {
-      {"Tingginya Gunung Fuji", json::array({{{"emoji", "x"}, {"label", "TINGGI"}}, {{"emoji", "x"}, {"label", "FUJI"}}}), 2, 1, true},
+      {"Tingginya Gunung Fuji",
+       json::array({{{"emoji", "x"}, {"label", "TINGGI"}}, {{"emoji", "x"}, {"label", "FUJI"}}}), 2,
+       1, true},
       {"Candi Buddha terbesar", json::array({{{"emoji", "x"}, {"label", "BUDDHIS"}}}), 1, 1, false},
       {"Naga dari Flores", json::array({{{"emoji", "x"}, {"label", "PULAU"}}}), 0, 0, false},
       {"Satelit Bumi?", json::array({{{"emoji", "x"}, {"label", "BUMI"}}}), 1, 1, false},
@@ -388,11 +400,14 @@ TEST(LevelPuzzles, TheRulesCatchWhatGivesTheQuestionAway) {
     const json record = {{"sentence", c.sentence}, {"pictures", c.pictures}};
     const auto given = WordsGivenAway(record);
     EXPECT_EQ(static_cast<int>(given.size()), c.repeats) << c.sentence;
-    EXPECT_EQ(std::count_if(given.begin(), given.end(), [](const GivenAway& g) { return g.proper_name; }), c.names)
+    EXPECT_EQ(
+        std::count_if(given.begin(), given.end(), [](const GivenAway& g) { return g.proper_name; }),
+        c.names)
         << c.sentence;
     const auto first = UpperWords(c.sentence).front();
     const auto captions = CaptionWords(record);
-    EXPECT_EQ(std::any_of(captions.begin(), captions.end(), [&](const std::string& w) { return GivesAway(w, first); }),
+    EXPECT_EQ(std::any_of(captions.begin(), captions.end(),
+                          [&](const std::string& w) { return GivesAway(w, first); }),
               c.first_word_shown)
         << c.sentence;
   }

@@ -6,19 +6,18 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "content_support.h"
 
-using nlohmann::json;
 using content_test::CodePoints;
 using content_test::DecodeUtf8;
 using content_test::PictureProblem;
 using content_test::ReadContent;
+using nlohmann::json;
 
 namespace {
 
@@ -345,8 +344,8 @@ TEST(QuestionBank, DigitPicturesShowTheAnswersNumber) {
     for (int k = 0; k < 4; ++k) {
       if (!pics[k].is_object() || !pics[k].contains("digits")) continue;
       const std::string digits = pics[k]["digits"].get<std::string>();
-      EXPECT_EQ(a[k].rfind(digits, 0), 0u) << "entry " << i << ": answer " << a[k]
-                                           << " shown as " << digits;
+      EXPECT_EQ(a[k].rfind(digits, 0), 0u)
+          << "entry " << i << ": answer " << a[k] << " shown as " << digits;
       EXPECT_TRUE(a[k].size() == digits.size() || a[k][digits.size()] == ' ')
           << "entry " << i << ": answer " << a[k] << " shown as " << digits;
     }

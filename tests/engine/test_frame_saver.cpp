@@ -17,9 +17,16 @@ class LogCanvas final : public eng::Canvas {
   void sprite(const eng::SpriteDraw& d) override { log.push_back("sprite" + std::to_string(d.x)); }
   void text(const eng::TextDraw& d) override { log.push_back("text:" + d.text); }
   void shape(const eng::ShapeDraw&) override { log.push_back("shape"); }
-  void set_blend(eng::BlendMode m) override { log.push_back(m == eng::BlendMode::Add ? "add" : "blend"); }
-  eng::ImageId capture_screen() override { log.push_back("capture"); return 0; }
-  void image(eng::ImageId, double, double, double, double, double) override { log.push_back("image"); }
+  void set_blend(eng::BlendMode m) override {
+    log.push_back(m == eng::BlendMode::Add ? "add" : "blend");
+  }
+  eng::ImageId capture_screen() override {
+    log.push_back("capture");
+    return 0;
+  }
+  void image(eng::ImageId, double, double, double, double, double) override {
+    log.push_back("image");
+  }
   void free_image(eng::ImageId) override {}
   void end_frame() override { log.push_back("end"); }
 };

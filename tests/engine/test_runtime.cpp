@@ -53,9 +53,8 @@ TEST(Runtime, FrameRunsPhasesInOrderByRankThenCreation) {
   w.rt->post_async({eng::AsyncKind::VideoCompleted});
   w.log.clear();
   w.step();
-  std::vector<std::string> want = {"late:async",  "a:async", "a:timer3",  "late:update",
-                                   "a:update",    "late:end", "a:end",     "a:draw",
-                                   "late:draw"};
+  std::vector<std::string> want = {"late:async", "a:async", "a:timer3", "late:update", "a:update",
+                                   "late:end",   "a:end",   "a:draw",   "late:draw"};
   EXPECT_EQ(w.log, want);
 }
 
@@ -83,8 +82,7 @@ TEST(Runtime, ObjectCreatedInAHandlerJoinsFromTheNextPhase) {
   w.log.clear();
   w.step();
   // The child's creation runs at once, it misses this update but takes part from end-update on.
-  std::vector<std::string> want = {"p:update", "p':create", "p:end", "p':end", "p:draw",
-                                   "p':draw"};
+  std::vector<std::string> want = {"p:update", "p':create", "p:end", "p':end", "p:draw", "p':draw"};
   EXPECT_EQ(w.log, want);
   EXPECT_EQ(w.rt->count<Probe>(), 2);
 }
@@ -143,8 +141,8 @@ TEST(Runtime, ScreenStartRunsCreationThenStartCodeThenStartHandlers) {
   w.step();
   auto from = std::find(w.log.begin(), w.log.end(), "keep:stop");
   std::vector<std::string> tail(from, w.log.end());
-  std::vector<std::string> want = {"keep:stop",  "gone:stop",   "placed:create", "code",
-                                   "keep:start", "placed:start"};
+  std::vector<std::string> want = {"keep:stop", "gone:stop",  "placed:create",
+                                   "code",      "keep:start", "placed:start"};
   EXPECT_EQ(tail, want);
   EXPECT_EQ(w.rt->count<Probe>(), 2);
 }
@@ -219,20 +217,18 @@ TEST(Runtime, PointInObjectFollowsScaleAndRotation) {
     bool inside;
   };
   const Case cases[] = {
-      {1, 1, 0, 349, 300, true},     {1, 1, 0, 351, 300, false},
-      {1, 1, 0, 300, 326, false},    {2, 1, 0, 399, 300, true},
-      {2, 1, 0, 401, 300, false},    {0.5, 0.5, 0, 326, 300, false},
-      {1, 1, 90, 300, 251, true},    // turned a quarter: the long side stands upright
-      {1, 1, 90, 340, 300, false},   {-1, 1, 0, 260, 300, true},
-      {1, 1, 45, 330, 270, true},    {1, 1, 45, 330, 330, false},
+      {1, 1, 0, 349, 300, true},   {1, 1, 0, 351, 300, false}, {1, 1, 0, 300, 326, false},
+      {2, 1, 0, 399, 300, true},   {2, 1, 0, 401, 300, false}, {0.5, 0.5, 0, 326, 300, false},
+      {1, 1, 90, 300, 251, true},  // turned a quarter: the long side stands upright
+      {1, 1, 90, 340, 300, false}, {-1, 1, 0, 260, 300, true}, {1, 1, 45, 330, 270, true},
+      {1, 1, 45, 330, 330, false},
   };
   for (const Case& c : cases) {
     o->image_xscale = c.xscale;
     o->image_yscale = c.yscale;
     o->image_angle = c.angle;
-    EXPECT_EQ(o->contains(c.px, c.py), c.inside)
-        << c.xscale << "x" << c.yscale << " at " << c.angle << " deg, point " << c.px << ","
-        << c.py;
+    EXPECT_EQ(o->contains(c.px, c.py), c.inside) << c.xscale << "x" << c.yscale << " at " << c.angle
+                                                 << " deg, point " << c.px << "," << c.py;
   }
 }
 

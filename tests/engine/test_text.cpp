@@ -17,11 +17,11 @@ TEST(ScrWrap, FollowsTheGamesStepsWithAFixedWidthFont) {
   eng::TextMeasure m(a);
   const WrapCase cases[] = {
       {"aa bb cc dd ee ff", 50, "aa bb#cc dd#ee ff"},
-      {"short", 100, "short"},                                    // fits already
-      {"nospacesatalltoolong", 50, "nospacesatalltoolong"},       // nothing to break at
-      {"enormousword tiny", 50, "enormousword tiny"},             // first word too wide
+      {"short", 100, "short"},                                      // fits already
+      {"nospacesatalltoolong", 50, "nospacesatalltoolong"},         // nothing to break at
+      {"enormousword tiny", 50, "enormousword tiny"},               // first word too wide
       {"MODE CHALLENGE TERBUKA!", 120, "MODE#CHALLENGE TERBUKA!"},  // no break after a break
-      {"ab#cd ef gh", 50, "ab#cd ef#gh"},                         // "#" is no candidate
+      {"ab#cd ef gh", 50, "ab#cd ef#gh"},                           // "#" is no candidate
       {"abcd efgh", 80, "abcd efgh"},  // the last character is never measured
   };
   for (const auto& c : cases) EXPECT_EQ(eng::scr_wrap(m, f, c.text, c.width), c.want) << c.text;
@@ -54,7 +54,9 @@ TEST(TextMeasure, SpriteFontAddsSpacingToEachGlyph) {
 
 TEST(Utf8, DamagedSequencesBecomeReplacementCharacters) {
   EXPECT_EQ(eng::to_u32("a\xC3"), (std::u32string{U'a', 0xfffd}));
-  EXPECT_EQ(eng::to_u32("\xFF" "b"), (std::u32string{0xfffd, U'b'}));
+  EXPECT_EQ(eng::to_u32("\xFF"
+                        "b"),
+            (std::u32string{0xfffd, U'b'}));
   EXPECT_EQ(eng::to_utf8(eng::to_u32("Kuis \xE2\x80\x94 \xF0\x9F\x98\x80")),
             "Kuis \xE2\x80\x94 \xF0\x9F\x98\x80");
 }

@@ -87,8 +87,8 @@ TEST(FontSubset, EveryDrawnCharacterIsInEveryShippedFace) {
     for (const auto& [c, where] : found) {
       if (TTF_GlyphIsProvided32(full, c)) {
         EXPECT_TRUE(TTF_GlyphIsProvided32(font, c))
-            << e.path().filename() << " lacks U+" << std::hex << static_cast<unsigned>(c)
-            << " (" << eng::to_utf8(std::u32string(1, c)) << "), drawn in " << where;
+            << e.path().filename() << " lacks U+" << std::hex << static_cast<unsigned>(c) << " ("
+            << eng::to_utf8(std::u32string(1, c)) << "), drawn in " << where;
       }
     }
     TTF_CloseFont(font);

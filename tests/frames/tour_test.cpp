@@ -18,8 +18,8 @@ namespace {
 std::uint64_t hash(const SDL_Surface& s) {
   std::uint64_t h = 1469598103934665603ull;
   for (int y = 0; y < s.h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint64_t*>(static_cast<const Uint8*>(s.pixels) +
-                                                             y * s.pitch);
+    const auto* row =
+        reinterpret_cast<const std::uint64_t*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
     for (int x = 0; x < s.w / 2; ++x) h = (h ^ row[x]) * 1099511628211ull;
   }
   return h;

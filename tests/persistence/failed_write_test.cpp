@@ -30,7 +30,7 @@ double on_disk(const std::string& path, std::string_view section, std::string_vi
 struct Trouble {
   const char* name;
   bool needs_mount;
-  std::function<void(test::SmallStorage&, const std::string& folder)> break_it, mend_it;
+  std::function<void(test::SmallStorage&, const std::string&folder)> break_it, mend_it;
 };
 
 void PrintTo(const Trouble& t, std::ostream* out) { *out << t.name; }
@@ -75,22 +75,22 @@ void remount(test::SmallStorage& s, bool ro) { s.read_only(ro); }
 
 INSTANTIATE_TEST_SUITE_P(
     Storage, FailedWrite,
-    ::testing::Values(
-        Trouble{"Full", true, [](test::SmallStorage& s, const std::string&) { s.fill(); },
-                [](test::SmallStorage& s, const std::string&) { s.unfill(); }},
-        Trouble{"ReadOnly", true,
-                [](test::SmallStorage& s, const std::string&) { remount(s, true); },
-                [](test::SmallStorage& s, const std::string&) { remount(s, false); }},
-        // No mount needed: the file's place is taken by a folder.
-        Trouble{"FolderInItsPlace", false,
-                [](test::SmallStorage&, const std::string& f) {
-                  fs::rename(f + "/game_save.ini", f + "/saved");
-                  fs::create_directory(f + "/game_save.ini");
-                },
-                [](test::SmallStorage&, const std::string& f) {
-                  fs::remove(f + "/game_save.ini");
-                  fs::rename(f + "/saved", f + "/game_save.ini");
-                }}),
+    ::testing::Values(Trouble{"Full", true,
+                              [](test::SmallStorage& s, const std::string&) { s.fill(); },
+                              [](test::SmallStorage& s, const std::string&) { s.unfill(); }},
+                      Trouble{"ReadOnly", true,
+                              [](test::SmallStorage& s, const std::string&) { remount(s, true); },
+                              [](test::SmallStorage& s, const std::string&) { remount(s, false); }},
+                      // No mount needed: the file's place is taken by a folder.
+                      Trouble{"FolderInItsPlace", false,
+                              [](test::SmallStorage&, const std::string& f) {
+                                fs::rename(f + "/game_save.ini", f + "/saved");
+                                fs::create_directory(f + "/game_save.ini");
+                              },
+                              [](test::SmallStorage&, const std::string& f) {
+                                fs::remove(f + "/game_save.ini");
+                                fs::rename(f + "/saved", f + "/game_save.ini");
+                              }}),
     [](const ::testing::TestParamInfo<Trouble>& info) { return std::string(info.param.name); });
 
 // Storage that works again lets the held values of every file out, not only of the one written:

@@ -139,22 +139,30 @@ TEST(LevelPlan, ALoneSceneTakesMoreOfTheBoxThanARowOrTheLessonsGlass) {
   const auto strips = plan_level_strips(real_levels(), KG_LEVELS);
   int scenes = 0;
   for (const LevelStrip& s : strips) {
-    const bool lone_scene = s.pictures.size() == 1 && s.pictures[0].kind == PictureSpec::Kind::scene;
+    const bool lone_scene =
+        s.pictures.size() == 1 && s.pictures[0].kind == PictureSpec::Kind::scene;
     scenes += lone_scene;
-    EXPECT_EQ(level_frame_side(s), lone_scene ? kSceneSide : level_frame_side(static_cast<int>(s.pictures.size())))
+    EXPECT_EQ(level_frame_side(s),
+              lone_scene ? kSceneSide : level_frame_side(static_cast<int>(s.pictures.size())))
         << s.name;
   }
   EXPECT_GE(scenes, 3);
   // The second lesson's spotlight is measured on its 200-pixel glass.
   EXPECT_EQ(level_frame_side(strips[1]), 200);
   // A scene's parts keep their order, places and sizes.
-  const json one = {{"levels", {{{"screen", "rm_x"}, {"strip", "spr_lv_x"},
-                                 {"pictures", {{{"scene", {{{"emoji", "\xF0\x9F\x90\x88"}},
-                                                           {{"text", "0"}, {"x", 0.25}, {"y", 1}, {"size", 0.3}, {"flip", true}}}}}}}}}}};
+  const json one = {
+      {"levels",
+       {{{"screen", "rm_x"},
+         {"strip", "spr_lv_x"},
+         {"pictures",
+          {{{"scene",
+             {{{"emoji", "\xF0\x9F\x90\x88"}},
+              {{"text", "0"}, {"x", 0.25}, {"y", 1}, {"size", 0.3}, {"flip", true}}}}}}}}}}};
   const auto plan = plan_level_strips(one, "one.json");
   const auto& layers = plan.at(0).pictures.at(0).layers;
   ASSERT_EQ(layers.size(), 2u);
-  EXPECT_EQ(layers[0], (SceneLayer{SceneLayer::Kind::emoji, "\xF0\x9F\x90\x88", 0.5, 0.5, 1, false}));
+  EXPECT_EQ(layers[0],
+            (SceneLayer{SceneLayer::Kind::emoji, "\xF0\x9F\x90\x88", 0.5, 0.5, 1, false}));
   EXPECT_EQ(layers[1], (SceneLayer{SceneLayer::Kind::text, "0", 0.25, 1, 0.3, true}));
   EXPECT_EQ(level_frame_side(plan[0]), kSceneSide);
 }
@@ -170,13 +178,17 @@ TEST(LevelPlan, ABadRecordIsNamedByRecordAndPicture) {
       {json::array({cat, cat, cat, cat, cat, cat}), "must list 1 to 5 pictures"},
       {json::array({{{"text", "a b"}}}), "picture 0: text \"a b\" must be 1 to 4 characters"},
       {json::array({cat, {{"text", "XXXXX"}}}), "picture 1: text \"XXXXX\""},
-      {json::array({{{"emoji", "\xF0\x9F\x90\x88"}, {"text", "0"}}}), "picture 0: needs exactly one of"},
-      {json::array({{{"shape", "blob"}, {"text", "0"}}}), "shape \"blob\" is not one of the known shapes"},
+      {json::array({{{"emoji", "\xF0\x9F\x90\x88"}, {"text", "0"}}}),
+       "picture 0: needs exactly one of"},
+      {json::array({{{"shape", "blob"}, {"text", "0"}}}),
+       "shape \"blob\" is not one of the known shapes"},
       {json::array({{{"scene", json::array()}}}), "picture 0: \"scene\" must list 1 to 6 parts"},
-      {json::array({{{"scene", {cat}}, {"label", "KUCING"}}}), "picture 0: a scene carries no label"},
+      {json::array({{{"scene", {cat}}, {"label", "KUCING"}}}),
+       "picture 0: a scene carries no label"},
       {json::array({cat, {{"scene", {{{"emoji", "\xF0\x9F\x90\x88"}, {"x", 2}}}}}}),
        "picture 1: scene part 0: \"x\" must lie from 0 to 1"},
-      {json::array({{{"scene", {{{"digits", "7"}}}}}}), "scene part 0: has an unknown key \"digits\""},
+      {json::array({{{"scene", {{{"digits", "7"}}}}}}),
+       "scene part 0: has an unknown key \"digits\""},
       {json::array({{{"scene", {{{"shape", "blob"}, {"size", 0.5}}}}}}),
        "scene part 0: shape \"blob\" is not one of the known shapes"},
   };
@@ -189,7 +201,8 @@ TEST(LevelPlan, ABadRecordIsNamedByRecordAndPicture) {
   }
   json table = real_levels();
   table["levels"][4]["strip"] = table["levels"][3]["strip"];
-  EXPECT_NE(level_plan_error(table).find("record 4 (rm_l10): strip spr_lv_l21 is already another record's"),
+  EXPECT_NE(level_plan_error(table).find(
+                "record 4 (rm_l10): strip spr_lv_l21 is already another record's"),
             std::string::npos);
 }
 

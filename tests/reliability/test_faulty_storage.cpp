@@ -30,7 +30,7 @@ double music_on_disk(const std::string& dir) {
 struct Fault {
   const char* name;
   bool before_start;  // the game starts with the fault already there
-  std::function<void(const std::string& dir)> break_it, mend_it;
+  std::function<void(const std::string&dir)> break_it, mend_it;
 };
 
 void PrintTo(const Fault& f, std::ostream* out) { *out << f.name; }
@@ -66,23 +66,24 @@ TEST_P(FaultyStorage, GamePlaysOnHoldsItsValuesAndWritesWhenItCan) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reliability, FaultyStorage,
-    ::testing::Values(
-        Fault{"FolderDisappears", false, [](const std::string& d) { fs::remove_all(d); },
-              [](const std::string& d) { fs::create_directory(d); }},
-        Fault{"FileReplacedByFolder", true,
-              [](const std::string& d) {
-                fs::remove(setting(d));
-                fs::create_directory(setting(d));
-                fs::create_directory(setting(d) + "/inside");  // not even an empty folder
-              },
-              [](const std::string& d) { fs::remove_all(setting(d)); }},
-        // A link to itself: opening it fails for every user, root included.
-        Fault{"FileCannotBeRead", true,
-              [](const std::string& d) {
-                fs::remove(setting(d));
-                fs::create_symlink(store::kSettingFile, setting(d));
-              },
-              [](const std::string&) {}}),
+    ::testing::Values(Fault{"FolderDisappears", false,
+                            [](const std::string& d) { fs::remove_all(d); },
+                            [](const std::string& d) { fs::create_directory(d); }},
+                      Fault{"FileReplacedByFolder", true,
+                            [](const std::string& d) {
+                              fs::remove(setting(d));
+                              fs::create_directory(setting(d));
+                              fs::create_directory(setting(d) +
+                                                   "/inside");  // not even an empty folder
+                            },
+                            [](const std::string& d) { fs::remove_all(setting(d)); }},
+                      // A link to itself: opening it fails for every user, root included.
+                      Fault{"FileCannotBeRead", true,
+                            [](const std::string& d) {
+                              fs::remove(setting(d));
+                              fs::create_symlink(store::kSettingFile, setting(d));
+                            },
+                            [](const std::string&) {}}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 // A save file that is there but cannot be read (here every read of it fails, as a bad block or a

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <functional>
 
+#include "invariants/invariants.h"
 #include "shell/obj_panel.h"
 #include "tests/support/harness.h"
-#include "invariants/invariants.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ TEST_P(InvariantBreaks, AreReported) {
   ASSERT_EQ(inv.check(h.rt()), "");
   GetParam().act(h);
   h.step();
-  EXPECT_NE(inv.check(h.rt()).find(GetParam().expected), std::string::npos)
-      << inv.check(h.rt());
+  EXPECT_NE(inv.check(h.rt()).find(GetParam().expected), std::string::npos) << inv.check(h.rt());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         Break{"flag", [](test::Harness& h) { h.gs().answered = 2; }, "answered = 2"},
         Break{"category", [](test::Harness& h) { h.gs().category = "sports"; }, "category"},
         Break{"coins", [](test::Harness& h) { h.gs().coin = -1; }, "coin = -1"},
-        Break{"gains", [](test::Harness& h) { h.gs().get = {0, -1, 0, 0}; }, "below 0"},
+        Break{"gains",
+              [](test::Harness& h) {
+                h.gs().get = {0, -1, 0, 0};
+              },
+              "below 0"},
         Break{"negative_write",
               [](test::Harness& h) { h.write_save("game_save.ini", "Hints", "Hint1", -1); },
               "stored below 0"},
@@ -76,9 +79,7 @@ TEST(Soak, DamageFoundIsNotABreakAndLostKeysAre) {
 // The store keeps what it cannot read of a damaged file on rewrite; so does the check.
 TEST(Soak, JunkKeptFromADamagedFileIsNotABreak) {
   test::Harness h({.day = 6});
-  {
-    std::ofstream(h.save_dir() + "/dat.sav") << "[pg]\ncoin=lots\n[broken\nx=1\n";
-  }
+  { std::ofstream(h.save_dir() + "/dat.sav") << "[pg]\ncoin=lots\n[broken\nx=1\n"; }
   h.start("rm_menu");
   game::Invariants inv(h.save_dir());
   inv.begin(h.rt());

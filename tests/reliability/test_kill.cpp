@@ -25,10 +25,10 @@
 #include "persistence/ini_document.h"
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
-#include "tools/scenario/scenario.h"
 #include "tools/scenario/drivers.h"
-#include "tools/soak/player.h"
+#include "tools/scenario/scenario.h"
 #include "tools/scenario/scratch_folder.h"
+#include "tools/soak/player.h"
 #include "tools/soak/replay.h"
 
 namespace {
@@ -76,7 +76,9 @@ Keys whole_file_keys(const std::string& path) {
   }
   Keys keys;
   store::IniDocument::parse(text).visit(
-      [&](const std::string& s, const std::string& k, const std::string&) { keys.insert({s, k}); });
+      [&](const std::string& s, const std::string& k, const std::string&) {
+        keys.insert({s, k});
+      });
   return keys;
 }
 
@@ -91,9 +93,12 @@ Keys whole_file_keys(const std::string& path) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
     const eng::Runtime& rt = session.driver()->runtime();
-    if (rt.ended()) exec("start rm_menu");
-    else if (rt.screen_name() == "rm_menu" && i % 3 == 0) exec("tap obj_music");
-    else exec(player.next(rt));
+    if (rt.ended())
+      exec("start rm_menu");
+    else if (rt.screen_name() == "rm_menu" && i % 3 == 0)
+      exec("tap obj_music");
+    else
+      exec(player.next(rt));
   }
   _exit(0);
 }
@@ -110,7 +115,8 @@ TEST(KillSafety, EverySaveFileIsWholeAfterAKillAtAnyMoment) {
     save.write("Mode", "Locked 1", 0);
     ASSERT_TRUE(save.close());
     ASSERT_TRUE(store::write_value(store::save_path(dir, store::kDatFile), "pg", "coin", 4));
-    ASSERT_TRUE(store::write_value(store::save_path(dir, store::kSettingFile), "Music", "Enabled", 1));
+    ASSERT_TRUE(
+        store::write_value(store::save_path(dir, store::kSettingFile), "Music", "Enabled", 1));
   }
   // The game is started once; each writer is a copy of it that plays on from there, so a kill
   // lands while it plays, not while it loads.
@@ -157,7 +163,7 @@ TEST(KillSafety, EverySaveFileIsWholeAfterAKillAtAnyMoment) {
 struct Deed {
   const char* name;
   std::vector<std::pair<std::string, std::vector<std::string>>> saves;  // before the start
-  std::vector<std::string> play;  // scenario lines
+  std::vector<std::string> play;                                        // scenario lines
   // What must hold between the files whatever moment the game stopped; "" when it does.
   std::function<std::string(const std::string& dir)> sums;
   // The deed was done to its end: what it changes has changed.
@@ -200,8 +206,8 @@ const Deed kDeeds[] = {
        const double stock = saved(d, store::kDatFile, "pg", "point1", 2);
        const double owned = saved(d, store::kSaveFile, "Hints", "Hint2", 0);
        if (coin + 3 * owned != 5 || stock + owned != 2)
-         return "coin " + std::to_string(coin) + ", stock " + std::to_string(stock) +
-                ", owned " + std::to_string(owned);
+         return "coin " + std::to_string(coin) + ", stock " + std::to_string(stock) + ", owned " +
+                std::to_string(owned);
        return std::string();
      },
      [](const std::string& d) { return saved(d, store::kSaveFile, "Hints", "Hint2", 0) == 1; },
@@ -213,7 +219,8 @@ const Deed kDeeds[] = {
      [](const std::string& d) {
        const double coin = saved(d, store::kDatFile, "pg", "coin", 0);
        const double left = saved(d, store::kDatFile, "pg", "video played", 20);
-       if (coin + left != 22) return "coin " + std::to_string(coin) + ", videos " + std::to_string(left);
+       if (coin + left != 22)
+         return "coin " + std::to_string(coin) + ", videos " + std::to_string(left);
        return std::string();
      },
      [](const std::string& d) { return saved(d, store::kDatFile, "pg", "coin", 0) == 3; },

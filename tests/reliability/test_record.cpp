@@ -13,8 +13,8 @@
 #include "tools/scenario/drivers.h"
 #include "tools/scenario/recorder.h"
 #include "tools/scenario/scenario.h"
-#include "tools/soak/player.h"
 #include "tools/scenario/scratch_folder.h"
+#include "tools/soak/player.h"
 #include "tools/soak/replay.h"
 
 namespace {
@@ -49,12 +49,9 @@ TEST(Recording, ReplaysToTheSameScreenAndSaves) {
       recorder.line("start rm_fulltime");
       backend.on_frame([&](const eng::InputState& in) { recorder.frame(in); });
       backend.step();  // the start's own frame, as a script's start runs it
-      scenario::Session session(dir, [&](const scenario::Setup&) {
-        return scenario::borrow_driver(backend);
-      });
-      auto exec = [&](const std::string& l) {
-        session.exec({0, l, *scenario::split(l, nullptr)});
-      };
+      scenario::Session session(
+          dir, [&](const scenario::Setup&) { return scenario::borrow_driver(backend); });
+      auto exec = [&](const std::string& l) { session.exec({0, l, *scenario::split(l, nullptr)}); };
       // A whole run with the first button pressed every time: what is right, and so the
       // records stored, follows from the seeded draw. Then random play.
       exec("wait 30");

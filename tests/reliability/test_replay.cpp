@@ -44,7 +44,8 @@ TEST_F(SoakTool, RecordedSessionReplaysToTheSameScreenAndSaves) {
     const std::string text = slurp(script);
     EXPECT_NE(text.find("expect room "), std::string::npos) << screen;
     EXPECT_EQ(run(std::string(KG_GAME) + " --headless --script " + script + " >/dev/null"), 0)
-        << screen << "\n" << text.substr(text.rfind("# where")) ;
+        << screen << "\n"
+        << text.substr(text.rfind("# where"));
   }
 }
 

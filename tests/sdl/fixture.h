@@ -5,8 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <webp/encode.h>
 #include <stdlib.h>
+#include <webp/encode.h>
 
 #include <cstdint>
 #include <filesystem>

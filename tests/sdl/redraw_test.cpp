@@ -1,6 +1,8 @@
 // A still screen is drawn once; the window still gets a fresh frame after anything that may
 // have taken what it showed: covered and exposed, resized, minimised and restored, targets or
 // the device lost.
+#include "platform/sdl/redraw.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 
 #include "platform/sdl/backend.h"
 #include "platform/sdl/gl_probe.h"
-#include "platform/sdl/redraw.h"
 #include "platform/sdl/renderer_choice.h"
 #include "tests/sdl/events.h"
 #include "tests/sdl/fixture.h"
@@ -42,12 +43,13 @@ TEST(RedrawAfter, WindowAndRendererEvents) {
       {event(SDL_KEYDOWN), sdl::Redraw::None},
   };
   for (const Row& r : rows)
-    EXPECT_EQ(sdl::redraw_after(r.e), r.want) << "event " << r.e.type << "/" << int(r.e.window.event);
+    EXPECT_EQ(sdl::redraw_after(r.e), r.want)
+        << "event " << r.e.type << "/" << int(r.e.window.event);
 }
 
 TEST(RendererChoice, OpenGlOnTheCpuIsToldByItsDriversName) {
-  for (const char* cpu : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe",
-                          "Mesa X11 Software Rasterizer", "swrast"})
+  for (const char* cpu :
+       {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Mesa X11 Software Rasterizer", "swrast"})
     EXPECT_TRUE(sdl::is_software_gl(cpu)) << cpu;
   for (const char* gpu : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "Adreno (TM) 640",
                           "NVIDIA GeForce GTX 1060/PCIe/SSE2", "Apple M1", ""})

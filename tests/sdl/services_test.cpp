@@ -37,11 +37,31 @@ TEST(DeviceServicesTest, AScriptedDeviceAnswersAsScripted) {
     std::optional<eng::AsyncKind> outcome;
   };
   const std::vector<Row> rows{
-      {"ready", false, {7, 14, true, eng::FakeVideo::Ready}, true, true, eng::AsyncKind::VideoCompleted},
-      {"skipped", false, {7, 14, true, eng::FakeVideo::Skip}, true, true, eng::AsyncKind::VideoSkipped},
+      {"ready",
+       false,
+       {7, 14, true, eng::FakeVideo::Ready},
+       true,
+       true,
+       eng::AsyncKind::VideoCompleted},
+      {"skipped",
+       false,
+       {7, 14, true, eng::FakeVideo::Skip},
+       true,
+       true,
+       eng::AsyncKind::VideoSkipped},
       {"no video", false, {7, 14, true, eng::FakeVideo::None}, true, false, std::nullopt},
-      {"network off", false, {7, 14, false, eng::FakeVideo::Ready}, false, true, eng::AsyncKind::VideoCompleted},
-      {"offline option", true, {7, 14, true, eng::FakeVideo::Ready}, false, true, eng::AsyncKind::VideoCompleted},
+      {"network off",
+       false,
+       {7, 14, false, eng::FakeVideo::Ready},
+       false,
+       true,
+       eng::AsyncKind::VideoCompleted},
+      {"offline option",
+       true,
+       {7, 14, true, eng::FakeVideo::Ready},
+       false,
+       true,
+       eng::AsyncKind::VideoCompleted},
   };
   for (const Row& r : rows) {
     DeviceServices s(r.offline, allowed(), r.fake);

@@ -73,8 +73,8 @@ TEST_P(SuspendedLoop, RunsNoFrameWhileAwayAndCatchesNoneUp) {
   auto backend = sdl::testing::make_backend(assets_, saves_);
   ASSERT_TRUE(backend->iterate());
   const long at = backend->runtime().frame();
-  SDL_Event away = GetParam() == SDL_WINDOWEVENT ? window_event(SDL_WINDOWEVENT_MINIMIZED)
-                                                 : event(GetParam());
+  SDL_Event away =
+      GetParam() == SDL_WINDOWEVENT ? window_event(SDL_WINDOWEVENT_MINIMIZED) : event(GetParam());
   SDL_PushEvent(&away);
   for (int turn = 0; turn < 4; ++turn) {
     SDL_Delay(50);

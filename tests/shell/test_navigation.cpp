@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "shell/places.h"
 #include "shell/config.h"
 #include "shell/menu.h"
 #include "shell/obj_ctrlPause.h"
+#include "shell/places.h"
 #include "shell/screens.h"
 #include "tests/support/harness.h"
 
@@ -107,10 +107,10 @@ TEST(Navigation, BackButtonAndKeyLeadToEachScreensTarget) {
     const char* target;  // nullptr: the back key asks first
   };
   const Case cases[] = {
-      {"rm_mode", "rm_menu"},        {"rm_category", "rm_mode"},   {"rm_levels", "rm_category"},
-      {"rm_submode", "rm_mode"},     {"rm_fulltime", "rm_submode"}, {"rm_tutorial", "rm_mode"},
-      {"rm_stat", "rm_submode"},     {"rm_hint_shop", "rm_menu"},  {"rm_t1_1", nullptr},
-      {"rm_t1_2", nullptr},          {"rm_t2_1", nullptr},         {"rm_l18", "rm_levels"},
+      {"rm_mode", "rm_menu"},    {"rm_category", "rm_mode"},    {"rm_levels", "rm_category"},
+      {"rm_submode", "rm_mode"}, {"rm_fulltime", "rm_submode"}, {"rm_tutorial", "rm_mode"},
+      {"rm_stat", "rm_submode"}, {"rm_hint_shop", "rm_menu"},   {"rm_t1_1", nullptr},
+      {"rm_t1_2", nullptr},      {"rm_t2_1", nullptr},          {"rm_l18", "rm_levels"},
       {"rm_l12", "rm_levels"},
   };
   for (const Case& c : cases) {
@@ -118,13 +118,14 @@ TEST(Navigation, BackButtonAndKeyLeadToEachScreensTarget) {
       Harness h;
       h.start(c.screen);
       h.step(2);
-      if (by_key) h.key(eng::kKeyBack);
-      else ASSERT_TRUE(h.tap("obj_backtomenu")) << c.screen;
+      if (by_key)
+        h.key(eng::kKeyBack);
+      else
+        ASSERT_TRUE(h.tap("obj_backtomenu")) << c.screen;
       h.step();
       if (c.target) {
         // On the run screen before a question shows, only the touch leaves.
-        std::string want = (by_key && std::string(c.screen) == "rm_fulltime") ? c.screen
-                                                                               : c.target;
+        std::string want = (by_key && std::string(c.screen) == "rm_fulltime") ? c.screen : c.target;
         EXPECT_EQ(h.screen(), want) << c.screen << (by_key ? " key" : " touch");
       } else {
         EXPECT_EQ(h.screen(), c.screen);

@@ -319,8 +319,8 @@ TEST(Panel, NoFrameShowsTheScreenHalfDimmedOrMissing) {
     const eng::SpriteId panel = h.first<obj_panel>()->sprite_index;  // its frame fits its text
     for (auto it = dim + 1; it != opening.end(); ++it) {
       auto* s = std::get_if<eng::SpriteDraw>(&*it);
-      EXPECT_TRUE(s && s->sprite == panel) << "drawn over the dimmed picture at call "
-                                           << (it - opening.begin());
+      EXPECT_TRUE(s && s->sprite == panel)
+          << "drawn over the dimmed picture at call " << (it - opening.begin());
     }
 
     h.step(10);
@@ -335,7 +335,6 @@ TEST(Panel, NoFrameShowsTheScreenHalfDimmedOrMissing) {
 }
 
 }  // namespace
-
 
 namespace {
 
@@ -384,7 +383,8 @@ TEST(Panel, MessagesTakeTheSmallestFrameThatHoldsThem) {
       eng::FontId font = a.need_font("fnt_message");
       const std::string shown = eng::scr_wrap(h.rt().measure(), font, c.text, W - 72);
       EXPECT_LT(p->y - H / 2 + 46 + h.rt().measure().height(font, shown),
-                yes->y - a.sprite_info(yes->sprite_index).height / 2) << c.text;
+                yes->y - a.sprite_info(yes->sprite_index).height / 2)
+          << c.text;
     }
   }
 }

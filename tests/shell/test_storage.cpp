@@ -35,8 +35,10 @@ TEST_P(UnwritableStorage, MusicSwitchAndUnlockNoticeHoldAcrossScreensThenReachTh
   test::SmallStorage storage(h.save_dir());
   if (!storage.ready()) GTEST_SKIP() << storage.why_not();
   h.write_save(store::kSaveFile, "Tutorial", "Challenge 3", 1);
-  if (read_only) storage.read_only(true);
-  else storage.fill();
+  if (read_only)
+    storage.read_only(true);
+  else
+    storage.fill();
 
   h.start("rm_menu");
   h.step(11);
@@ -64,8 +66,10 @@ TEST_P(UnwritableStorage, MusicSwitchAndUnlockNoticeHoldAcrossScreensThenReachTh
   ASSERT_TRUE(h.tap("obj_music"));
   EXPECT_EQ(h.count("obj_saveNote"), 0);
 
-  if (read_only) storage.read_only(false);
-  else storage.unfill();
+  if (read_only)
+    storage.read_only(false);
+  else
+    storage.unfill();
   h.rt().goto_screen(game::rm_menu);
   h.step(16);
   ASSERT_TRUE(h.tap("obj_music"));  // the first write that succeeds

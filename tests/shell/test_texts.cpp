@@ -70,7 +70,8 @@ TEST(Texts, NoticeAndCreditsFitTheScreen) {
   const auto& m = h.rt().measure();
   const game::Credits& c = game::credits();
   std::vector<std::string> names = {c.version, c.programmer, c.artist, c.documenter};
-  for (const auto* list : {&c.sound, &c.idea, &c.thanks}) names.insert(names.end(), list->begin(), list->end());
+  for (const auto* list : {&c.sound, &c.idea, &c.thanks})
+    names.insert(names.end(), list->begin(), list->end());
   for (const auto& n : names)
     EXPECT_LE(m.width(a.need_font("fnt_credit"), n), eng::kLayoutWidth - 40) << n;
   EXPECT_LE(m.width(a.need_font("fnt_message"), c.notice), eng::kLayoutWidth - 40);

@@ -49,8 +49,8 @@ TEST(Tooltip, TheBubbleStaysOnTheScreenWithItsPointerOnTheButton) {
     double x, y;
     bool below;  // no room above: the bubble hangs under the button
   };
-  const Case cases[] = {{360, 600, false}, {690, 600, false}, {25, 600, false},
-                        {640, 70, true},   {360, 1200, false}};
+  const Case cases[] = {
+      {360, 600, false}, {690, 600, false}, {25, 600, false}, {640, 70, true}, {360, 1200, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     Harness h;
@@ -92,7 +92,7 @@ TEST(Tooltip, IntroTextOnlyWhenTheBoxHasSettled) {
     double box_x, box_y, scale;
     bool text;
   };
-  const Case cases[] = {{300, 400, 1, true},    // settled
+  const Case cases[] = {{300, 400, 1, true},     // settled
                         {300, 400, 0.6, false},  // still growing
                         {280, 400, 1, false},    // still gliding
                         {300, 395, 1, false}};

@@ -41,8 +41,7 @@ TEST(ShopLayout, CoinOnScreenTextsInsideTheirPlatesScrollAboveTheBar) {
   const auto box = h.sprites("spr_vertBox");
   ASSERT_EQ(box.size(), 1u);
   const auto& bi = a.sprite_info(box[0].sprite);
-  const double bar_top =
-      eng::kLayoutHeight - a.sprite_info(a.need_sprite("spr_line")).height;
+  const double bar_top = eng::kLayoutHeight - a.sprite_info(a.need_sprite("spr_line")).height;
   const double box_bottom = box[0].y - bi.yorigin * box[0].yscale + bi.height * box[0].yscale;
   EXPECT_LE(box_bottom, bar_top);
   EXPECT_GE(box_bottom, bar_top - 120);  // the scroll uses the screen, not its top half

@@ -171,11 +171,11 @@ TEST(ShopDay, TheAdIdentifiersFileNeedsBothIdentifiers) {
     const char* text;
     bool ok;
   };
-  for (const Row& r : {Row{R"({"android_game_id": "1", "ios_game_id": "2"})", true},
-                       Row{R"({"android_game_id": "1"})", false},
-                       Row{R"({"android_game_id": "", "ios_game_id": "2"})", false},
-                       Row{R"({"android_game_id": 1, "ios_game_id": "2"})", false},
-                       Row{"not json", false}}) {
+  for (const Row& r :
+       {Row{R"({"android_game_id": "1", "ios_game_id": "2"})", true},
+        Row{R"({"android_game_id": "1"})", false},
+        Row{R"({"android_game_id": "", "ios_game_id": "2"})", false},
+        Row{R"({"android_game_id": 1, "ios_game_id": "2"})", false}, Row{"not json", false}}) {
     std::string why;
     EXPECT_EQ(game::parse_ad_ids(r.text, &why).has_value(), r.ok) << r.text;
     EXPECT_EQ(why.empty(), r.ok) << r.text;

@@ -1,11 +1,11 @@
 #include "tests/support/harness.h"
 
-#include <filesystem>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "game/game.h"
-#include <gtest/gtest.h>
+#include <filesystem>
 
+#include "game/game.h"
 #include "persistence/ini_store.h"
 #include "persistence/save_files.h"
 

@@ -53,7 +53,9 @@ class Harness {
   int count(std::string_view type) { return rt().count_named(type); }
   eng::Object* find(std::string_view type, int nth = 0) { return rt().first_named(type, nth); }
   template <typename T>
-  T* first() { return rt().first<T>(); }
+  T* first() {
+    return rt().first<T>();
+  }
 
   double read_save(std::string_view file, std::string_view section, std::string_view key,
                    double def);

@@ -211,9 +211,8 @@ TEST(Answers, EachQuestionAndAnswerIsWrappedAsItIs) {
   auto& g = h.gs();
   std::vector<int> longest(g.total_soal);
   for (int e = 0; e < g.total_soal; ++e) longest[e] = e;
-  std::sort(longest.begin(), longest.end(), [&](int a, int b) {
-    return g.pertanyaan[a].size() > g.pertanyaan[b].size();
-  });
+  std::sort(longest.begin(), longest.end(),
+            [&](int a, int b) { return g.pertanyaan[a].size() > g.pertanyaan[b].size(); });
   g.n[1] = longest[0];
   g.n[2] = longest[1];
   start_clock(h);

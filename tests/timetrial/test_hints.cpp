@@ -134,10 +134,9 @@ TEST(HintCounts, DamagedCountsFromTheSave) {
     int shown;
     bool usable;
     double stored_after;
-  } cases[] = {
-      {-5, 0, false, -5},
-      {1e12, store::kMaxCount, true, store::kMaxCount - 1},
-      {2147483647, store::kMaxCount, true, store::kMaxCount - 1}};
+  } cases[] = {{-5, 0, false, -5},
+               {1e12, store::kMaxCount, true, store::kMaxCount - 1},
+               {2147483647, store::kMaxCount, true, store::kMaxCount - 1}};
   for (const auto& c : cases) {
     Harness h;
     open_run(h, 0, 0);

@@ -52,9 +52,9 @@ inline void go_to_step(Harness& h, int n) {
 inline std::vector<eng::Rect> dim_rects(Harness& h) {
   std::vector<eng::Rect> out;
   for (const auto& call : h.backend().canvas().last_frame())
-    if (auto* s = std::get_if<eng::ShapeDraw>(&call);
-        s && s->shape == eng::Shape::Rect && !s->outline && s->color == eng::kBlack &&
-        s->alpha == game::kDimAlpha)
+    if (auto* s = std::get_if<eng::ShapeDraw>(&call); s && s->shape == eng::Shape::Rect &&
+                                                      !s->outline && s->color == eng::kBlack &&
+                                                      s->alpha == game::kDimAlpha)
       out.push_back({s->x1, s->y1, s->x2 + 1, s->y2 + 1});
   return out;
 }

@@ -251,10 +251,14 @@ TEST_P(SwitchedOn, ButtonsShowTheirIdleFrameWithoutATouch) {
     ASSERT_TRUE(settle(h)) << guide(h)->state;
     const int before = guide(h)->state;
     const std::string_view wait = guide(h)->next;
-    if (wait == "key") tap_key(h, "1");
-    else if (wait == "hint1") ASSERT_TRUE(h.tap("obj_hint"));
-    else if (wait == "hint2") ASSERT_TRUE(h.tap("obj_hint2"));
-    else touch(h);
+    if (wait == "key")
+      tap_key(h, "1");
+    else if (wait == "hint1")
+      ASSERT_TRUE(h.tap("obj_hint"));
+    else if (wait == "hint2")
+      ASSERT_TRUE(h.tap("obj_hint2"));
+    else
+      touch(h);
     ASSERT_EQ(guide(h)->state, before + 1) << wait;
   }
   ASSERT_TRUE(settle(h));
@@ -270,11 +274,10 @@ TEST_P(SwitchedOn, ButtonsShowTheirIdleFrameWithoutATouch) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lessons, SwitchedOn,
-    ::testing::Values(Enabling{"rm_t1_1", 17, {"obj_check", "obj_clear"}},
-                      Enabling{"rm_t1_2", 13, {"obj_hint"}},
-                      Enabling{"rm_t1_2", 18, {"obj_check", "obj_clear"}}));
+INSTANTIATE_TEST_SUITE_P(Lessons, SwitchedOn,
+                         ::testing::Values(Enabling{"rm_t1_1", 17, {"obj_check", "obj_clear"}},
+                                           Enabling{"rm_t1_2", 13, {"obj_hint"}},
+                                           Enabling{"rm_t1_2", 18, {"obj_check", "obj_clear"}}));
 
 // Free answering: the hints no longer react, the answer controls do; the right answer writes
 // "Challenge 3", and the next screen announces the Challenge mode once.
@@ -295,8 +298,7 @@ TEST(SecondLesson, TheRightAnswerOpensTheChallengeModeWithItsNoticeOnce) {
   guide(h)->texts(texts);
   EXPECT_TRUE(h.drew(texts.back().substr(0, 8)));
   const std::string answer = game::upper(row(h)->answer());
-  for (std::size_t i = row(h)->text.size(); i < answer.size(); ++i)
-    tap_key(h, answer.substr(i, 1));
+  for (std::size_t i = row(h)->text.size(); i < answer.size(); ++i) tap_key(h, answer.substr(i, 1));
   ASSERT_EQ(row(h)->text, answer);
   ASSERT_TRUE(h.tap("obj_check"));
   EXPECT_EQ(h.read_save(kSave, "Tutorial", "Challenge 3", 0), 1);

@@ -180,7 +180,7 @@ TEST(Guide, TheSpotlightExactlyUndoesTheDim) {
     EXPECT_GE(s->alpha, last_alpha);
     last_alpha = s->alpha;
   }
-  EXPECT_EQ(rings, game::kSpotFeather);           // two pixels each, for both parts
+  EXPECT_EQ(rings, game::kSpotFeather);            // two pixels each, for both parts
   EXPECT_EQ(rings_round, game::kSpotFeather / 2);  // the back button's
 }
 
@@ -194,9 +194,9 @@ TEST(Spotlight, SubtractsHolesIntoDisjointRectangles) {
       {{}, 10000},
       {{{10, 10, 20, 20}}, 9900},
       {{{10, 10, 20, 20}, {15, 15, 30, 30}}, 10000 - 100 - 225 + 25},  // overlapping holes
-      {{{-50, -50, 200, 200}}, 0},                                   // covers all
-      {{{90, 90, 150, 150}}, 9900},                                  // reaches outside
-      {{{200, 200, 300, 300}}, 10000},                               // outside
+      {{{-50, -50, 200, 200}}, 0},                                     // covers all
+      {{{90, 90, 150, 150}}, 9900},                                    // reaches outside
+      {{{200, 200, 300, 300}}, 10000},                                 // outside
   };
   for (const Case& c : cases) {
     std::vector<eng::Rect> out;

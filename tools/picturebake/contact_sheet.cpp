@@ -89,8 +89,8 @@ void run(int argc, char** argv) {
     Row row;
     row.strip = resampled(full, static_cast<int>(full.w * kPhoneScale + 0.5),
                           static_cast<int>(full.h * kPhoneScale + 0.5));
-    row.lines.push_back(line(text, category + " - " + std::to_string(r.value("level", 0)),
-                             kTitleSize, kTitleInk));
+    row.lines.push_back(
+        line(text, category + " - " + std::to_string(r.value("level", 0)), kTitleSize, kTitleInk));
     row.lines.push_back(line(text, "\"" + r.value("sentence", "") + "\" = " + r.value("answer", ""),
                              kBodySize, kBodyInk));
     if (!sheets.count(category)) order.push_back(category);

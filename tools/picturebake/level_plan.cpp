@@ -48,7 +48,8 @@ LevelStrip parse_record(const json& r) {
 int level_frame_side(int pictures) { return std::min(kMaxSide, kRowWidth / std::max(1, pictures)); }
 
 int level_frame_side(const LevelStrip& strip) {
-  if (strip.pictures.size() == 1 && strip.pictures[0].kind == PictureSpec::Kind::scene) return kSceneSide;
+  if (strip.pictures.size() == 1 && strip.pictures[0].kind == PictureSpec::Kind::scene)
+    return kSceneSide;
   return level_frame_side(static_cast<int>(strip.pictures.size()));
 }
 

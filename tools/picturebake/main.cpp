@@ -45,9 +45,8 @@ Options parse_options(int argc, char** argv) {
 
 ordered_json sprite_entry(const std::string& name, const std::string& file, int frames, int w,
                           int h) {
-  return {{"name", name},      {"file", file},       {"frames", frames},
-          {"width", w},        {"height", h},        {"xorigin", w / 2},
-          {"yorigin", h / 2},  {"bbox", {0, 0, w - 1, h - 1}}};
+  return {{"name", name}, {"file", file},     {"frames", frames}, {"width", w},
+          {"height", h},  {"xorigin", w / 2}, {"yorigin", h / 2}, {"bbox", {0, 0, w - 1, h - 1}}};
 }
 
 void bake(const Options& opt) {
@@ -69,7 +68,8 @@ void bake(const Options& opt) {
     table["sprites"].push_back(sprite_entry(name, file, frames, strip.w / frames, strip.h));
   };
   const StripBaker answer_baker(emoji, text, opt.shapes, opt.questions);
-  for (const StripPlan& strip : answers) add(strip.name, answer_baker.bake(strip), kFrames, opt.questions);
+  for (const StripPlan& strip : answers)
+    add(strip.name, answer_baker.bake(strip), kFrames, opt.questions);
   const StripBaker level_baker(emoji, text, opt.shapes, opt.levels);
   for (const LevelStrip& strip : levels)
     add(strip.name, level_baker.bake(strip), static_cast<int>(strip.pictures.size()), opt.levels);

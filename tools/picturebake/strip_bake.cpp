@@ -143,10 +143,7 @@ FrameStyle level_frame(int side) {
 
 StripBaker::StripBaker(const EmojiArt& emoji, const TextArt& text, std::string shapes_dir,
                        std::string list_file)
-    : emoji_(emoji),
-      text_(text),
-      shapes_dir_(std::move(shapes_dir)),
-      file_(std::move(list_file)) {}
+    : emoji_(emoji), text_(text), shapes_dir_(std::move(shapes_dir)), file_(std::move(list_file)) {}
 
 const Image& StripBaker::shape(const std::string& name) const {
   auto it = shapes_.find(name);
@@ -165,8 +162,8 @@ StripBaker::Layout StripBaker::choose_layout(const FrameStyle& frame,
   Layout l;
   l.frame = frame;
   l.room_width = frame.width - 2 * frame.margin;
-  l.room_height = 2 * std::min(frame.centre_y - frame.margin,
-                               frame.height - frame.margin - frame.centre_y);
+  l.room_height =
+      2 * std::min(frame.centre_y - frame.margin, frame.height - frame.margin - frame.centre_y);
   l.room_top = frame.centre_y - l.room_height / 2;
   l.label = {frame.label_size, kLabelOutline, kInk, kHalo};
   // The widest label sets the size for all.
@@ -175,8 +172,7 @@ StripBaker::Layout StripBaker::choose_layout(const FrameStyle& frame,
     while (ink_box(text_.render(p.label, l.label).image).width() > l.room_width) {
       if (--l.label.size < frame.label_min_size)
         throw BakeError(file_, where + ": label \"" + p.label + "\" is too wide for the " +
-                                   "frame even at " + std::to_string(frame.label_min_size) +
-                                   " px");
+                                   "frame even at " + std::to_string(frame.label_min_size) + " px");
     }
   }
   l.label_room = kLabelGap + text_.cap_height(l.label) + text_.descender(l.label);
@@ -278,8 +274,9 @@ Image StripBaker::art(const PictureSpec& picture, const Layout& layout,
   if (ink.empty()) throw BakeError(file_, where + ": " + picture.describe() + " draws nothing");
   // One scale for all, as the font draws emoji relative to each other; only what would
   // overflow (a row of several, a picture over a label) shrinks to fit.
-  const double unit = is_emoji ? static_cast<double>(layout.frame.emoji_width) / emoji_.glyph_width()
-                               : static_cast<double>(layout.frame.shape_width) / raw.w;
+  const double unit = is_emoji
+                          ? static_cast<double>(layout.frame.emoji_width) / emoji_.glyph_width()
+                          : static_cast<double>(layout.frame.shape_width) / raw.w;
   const double scale = std::min({unit, static_cast<double>(layout.room_width) / ink.width(),
                                  static_cast<double>(layout.picture_room) / ink.height()});
   const int w = std::max(1, static_cast<int>(std::lround(raw.w * scale)));
@@ -287,7 +284,8 @@ Image StripBaker::art(const PictureSpec& picture, const Layout& layout,
   Image scaled = resampled(raw, w, h);
   if (!picture.inside.empty()) {
     // Shapes made to hold a text (the magnifier's lens) have its middle at their centre.
-    const TextPicture t = text_.render(picture.inside, digit_style(std::max(12, static_cast<int>(std::lround(w * kInsideScale)))));
+    const TextPicture t = text_.render(
+        picture.inside, digit_style(std::max(12, static_cast<int>(std::lround(w * kInsideScale)))));
     const Box tb = ink_box(t.image);
     draw_over(scaled, t.image, (w - tb.width()) / 2 - tb.x0, (h - tb.height()) / 2 - tb.y0);
   }
@@ -303,7 +301,8 @@ Image StripBaker::frame(const PictureSpec& picture, const Layout& layout,
     return static_cast<int>(std::lround(centre - extent / 2.0));
   };
   const bool labelled = has_label_line(picture);
-  const Image pic = is_lettering(picture) ? digits(picture, layout.digits) : art(picture, layout, where);
+  const Image pic =
+      is_lettering(picture) ? digits(picture, layout.digits) : art(picture, layout, where);
   const int x = centred_in(pic.w, f.width);
   const int y = labelled ? layout.room_top + centred_in(pic.h, layout.picture_room)
                          : centred_on(pic.h, f.centre_y);
@@ -317,8 +316,7 @@ Image StripBaker::frame(const PictureSpec& picture, const Layout& layout,
   const Box ink = ink_box(label.image);
   const int baseline = layout.room_top + layout.room_height - text_.descender(layout.label);
   // Centred on its ink: the halo and side bearings would pull short words off centre.
-  draw_over(out, label.image, centred_in(ink.width(), f.width) - ink.x0,
-            baseline - label.baseline);
+  draw_over(out, label.image, centred_in(ink.width(), f.width) - ink.x0, baseline - label.baseline);
   return out;
 }
 

@@ -86,7 +86,8 @@ std::string short_text(const json& j, const char* key) {
   const auto chars = decode_utf8(t);
   if (!chars) throw EntryError(std::string(key) + " is not valid UTF-8");
   if (chars->size() > kMaxText || t.find_first_of(" #") != std::string::npos)
-    throw EntryError(std::string(key) + " \"" + t + "\" must be 1 to 4 characters without a space or #");
+    throw EntryError(std::string(key) + " \"" + t +
+                     "\" must be 1 to 4 characters without a space or #");
   return t;
 }
 
@@ -246,7 +247,8 @@ const std::vector<std::string>& shape_names() {
       "mercury", "venus", "mars", "jupiter", "sign_stop", "sign_no_entry", "sign_give_way",
       "sign_no_stopping", "sign_no_parking", "sign_parking", "sign_turn_left", "chess_pawn",
       "chess_knight", "chess_king", "chess_rook", "soybeans", "rice",
-      // what the level pictures need beyond emoji: a bare racket, a shuttle, a stupa temple, the sign ≈ the face lacks
+      // what the level pictures need beyond emoji: a bare racket, a shuttle, a stupa temple, the
+      // sign ≈ the face lacks
       "racket", "shuttlecock", "stupa", "almost_equal"};
   return names;
 }

@@ -25,9 +25,9 @@ struct SceneLayer {
 struct PictureSpec {
   enum class Kind { emoji, digits, shape, text, scene };
   Kind kind = Kind::emoji;
-  std::string value;   // the emoji text, the digits, the shape's name or the text
-  std::string label;   // empty when the picture has none
-  std::string inside;  // a text drawn in the middle of a shape; empty when none
+  std::string value;               // the emoji text, the digits, the shape's name or the text
+  std::string label;               // empty when the picture has none
+  std::string inside;              // a text drawn in the middle of a shape; empty when none
   std::vector<SceneLayer> layers;  // a scene's parts, bottom first
   bool operator==(const PictureSpec&) const = default;
   std::string describe() const;  // for messages: emoji "🐘", label "Gajah"

@@ -19,8 +19,9 @@ std::string make_scratch_folder(std::string* error) {
     std::string pattern = (fs::path(place) / "kuis-gambar-XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) return pattern;
   }
-  *error = "no temporary folder takes a save folder (TMPDIR, /tmp, /var/tmp); give one with "
-           "--save-dir DIR";
+  *error =
+      "no temporary folder takes a save folder (TMPDIR, /tmp, /var/tmp); give one with "
+      "--save-dir DIR";
   return {};
 }
 

@@ -16,7 +16,7 @@ std::string num(double v) { return std::to_string(static_cast<int>(std::lround(v
 
 // What the device's videos do; the desktop card needs a window the soak does not have.
 constexpr std::array<eng::FakeVideo, 3> kAds = {eng::FakeVideo::Ready, eng::FakeVideo::None,
-                                               eng::FakeVideo::Skip};
+                                                eng::FakeVideo::Skip};
 
 }  // namespace
 
@@ -82,11 +82,16 @@ void RandomPlayer::keys(std::string* line) {
   }
   int code = -1;
   const int r = pick(1000);
-  if (r < 4) code = eng::kKeyBack;
-  else if (r < 14) code = eng::kKeyDelete;
-  else if (r < 17) code = eng::kKeyCtrl;
-  else if (r < 40) code = 'A' + pick(26);
-  else if (r < 47) code = '0' + pick(10);
+  if (r < 4)
+    code = eng::kKeyBack;
+  else if (r < 14)
+    code = eng::kKeyDelete;
+  else if (r < 17)
+    code = eng::kKeyCtrl;
+  else if (r < 40)
+    code = 'A' + pick(26);
+  else if (r < 47)
+    code = '0' + pick(10);
   if (code < 0) return;
   key_held_ = code;
   // Mostly a press, sometimes held past the repeat delay.
@@ -97,9 +102,12 @@ void RandomPlayer::keys(std::string* line) {
 std::string RandomPlayer::next(const eng::Runtime& rt) {
   if (chance(0.001)) {
     switch (pick(3)) {
-      case 0: return "day " + std::to_string(1 + pick(31));
-      case 1: return std::string("online ") + (chance(0.8) ? "1" : "0");
-      default: return "ads " + std::string(scenario::fake_video_word(kAds[pick(3)]));
+      case 0:
+        return "day " + std::to_string(1 + pick(31));
+      case 1:
+        return std::string("online ") + (chance(0.8) ? "1" : "0");
+      default:
+        return "ads " + std::string(scenario::fake_video_word(kAds[pick(3)]));
     }
   }
   std::string line = "frame";

@@ -21,7 +21,7 @@ class RandomPlayer {
  private:
   struct Finger {
     bool down = false;
-    int release_in = 0;  // frames until it lifts
+    int release_in = 0;                   // frames until it lifts
     double x = 0, y = 0, dx = 0, dy = 0;  // position and drag step per frame
   };
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }

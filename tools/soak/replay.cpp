@@ -6,9 +6,9 @@
 #include <cctype>
 #include <cstring>
 
+#include "tools/scenario/drivers.h"
 #include "tools/scenario/scenario.h"
 #include "tools/scenario/scratch_folder.h"
-#include "tools/scenario/drivers.h"
 
 namespace soak {
 
@@ -112,8 +112,10 @@ std::vector<std::string> minimize(std::vector<std::string> lines, const std::str
   for (std::size_t i = 0; i < lines.size() && is_setup_line(lines[i]) && runs < max_runs;) {
     auto candidate = lines;
     candidate.erase(candidate.begin() + static_cast<long>(i));
-    if (lines[i] != "check-invariants" && still_fails(candidate)) lines = std::move(candidate);
-    else ++i;
+    if (lines[i] != "check-invariants" && still_fails(candidate))
+      lines = std::move(candidate);
+    else
+      ++i;
   }
   return lines;
 }

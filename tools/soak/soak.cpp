@@ -87,8 +87,8 @@ bool parse(int argc, char** argv, Config* c, std::string* error) {
         *error = a + " needs a value";
         return false;
       }
-      std::string* field = a == "--screen" ? &c->screen
-                           : a == "--out"  ? &c->out
+      std::string* field = a == "--screen"   ? &c->screen
+                           : a == "--out"    ? &c->out
                            : a == "--record" ? &c->record
                                              : &c->assets;
       *field = v;
@@ -185,8 +185,7 @@ std::vector<std::string> setup(const Config& c, long k, std::string* about) {
   }
   const std::string where = start >= 0 ? std::string(game::kScreenNames[start]) : "boot";
   if (start >= 0) lines.push_back("start " + where);
-  *about = "seed " + std::to_string(seed) + ", " + where + ", " +
-           kKinds[kind] + " saves";
+  *about = "seed " + std::to_string(seed) + ", " + where + ", " + kKinds[kind] + " saves";
   return lines;
 }
 
@@ -268,8 +267,10 @@ std::vector<std::string> read_lines(const std::string& path, std::string* why) {
   while (std::fgets(buf, sizeof buf, in)) {
     std::string l(buf);
     while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
-    if (l.rfind("# broken: ", 0) == 0) *why = l.substr(10);
-    else lines.push_back(l);
+    if (l.rfind("# broken: ", 0) == 0)
+      *why = l.substr(10);
+    else
+      lines.push_back(l);
   }
   std::fclose(in);
   return lines;
@@ -310,8 +311,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "soak: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
-  if (c.assets.empty())
-    c.assets = (fs::path(argv[0]).parent_path() / "assets").string();
+  if (c.assets.empty()) c.assets = (fs::path(argv[0]).parent_path() / "assets").string();
   std::error_code ec;
   fs::create_directories(c.out, ec);
   if (!c.record.empty()) {
@@ -339,11 +339,11 @@ int main(int argc, char** argv) {
       return;
     }
     failed.push_back(k);
-    std::string why = WIFSIGNALED(status)
-                          ? "died of signal " + std::to_string(WTERMSIG(status))
-                          : std::string();
+    std::string why =
+        WIFSIGNALED(status) ? "died of signal " + std::to_string(WTERMSIG(status)) : std::string();
     if (!why.empty())
-      std::fprintf(stderr, "soak: seed %lu %s\n", static_cast<unsigned long>(c.seed + k), why.c_str());
+      std::fprintf(stderr, "soak: seed %lu %s\n", static_cast<unsigned long>(c.seed + k),
+                   why.c_str());
     keep_failure(c, k, episode_file(k), why);
   };
   for (long k = 0; k < episodes; ++k) {

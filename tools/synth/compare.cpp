@@ -68,7 +68,8 @@ Pcm16 read_wav(const std::string& path, std::string* error) {
   Pcm16 out;
   std::ifstream in(path, std::ios::binary);
   std::vector<char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (b.size() < 12 || std::string(b.data(), 4) != "RIFF" || std::string(b.data() + 8, 4) != "WAVE") {
+  if (b.size() < 12 || std::string(b.data(), 4) != "RIFF" ||
+      std::string(b.data() + 8, 4) != "WAVE") {
     *error = path + ": not a WAV file";
     return out;
   }
@@ -109,9 +110,9 @@ SoundDifference compare_sounds(const Pcm16& ref, const Pcm16& other) {
   long frames = 0;
   const double floor_db = d.reference_db - 60;
   for (std::size_t at = 0; at + kWindow <= n; at += kWindow / 2) {
-    if (rms_db(std::vector<std::int16_t>(ref.samples.begin() + at,
-                                         ref.samples.begin() + at + kWindow),
-               kWindow) < floor_db)
+    if (rms_db(
+            std::vector<std::int16_t>(ref.samples.begin() + at, ref.samples.begin() + at + kWindow),
+            kWindow) < floor_db)
       continue;
     const std::vector<double> a = spectrum(ref.samples, at), b = spectrum(other.samples, at);
     // Bins 60 dB below the frame's strongest are masked by it: they count as that floor.

@@ -16,10 +16,10 @@ struct Pcm16 {
 Pcm16 read_wav(const std::string& path, std::string* error);
 
 struct SoundDifference {
-  double reference_db = 0;  // loudness of the reference, dB below full scale (RMS)
-  double loudness_db = 0;   // the other's loudness minus the reference's
-  double spectrum_db = 0;   // mean log-spectral distance over the reference's audible frames
-  double worst_band_db = 0; // the largest mean difference of one of ten octave bands
+  double reference_db = 0;   // loudness of the reference, dB below full scale (RMS)
+  double loudness_db = 0;    // the other's loudness minus the reference's
+  double spectrum_db = 0;    // mean log-spectral distance over the reference's audible frames
+  double worst_band_db = 0;  // the largest mean difference of one of ten octave bands
 };
 
 // Both at the same rate; a length that differs by the encoder's padding is cut to the shorter.

@@ -78,8 +78,9 @@ int compare(const std::string& reference_path, const std::vector<std::string>& o
       return report(path + ": " + std::to_string(other.rate) + " Hz, the reference is " +
                     std::to_string(reference.rate) + " Hz");
     const synth::SoundDifference d = synth::compare_sounds(reference, other);
-    std::printf("%s: loudness %+.2f dB (reference %.1f dBFS), spectrum %.2f dB, worst band %.2f dB\n",
-                path.c_str(), d.loudness_db, d.reference_db, d.spectrum_db, d.worst_band_db);
+    std::printf(
+        "%s: loudness %+.2f dB (reference %.1f dBFS), spectrum %.2f dB, worst band %.2f dB\n",
+        path.c_str(), d.loudness_db, d.reference_db, d.spectrum_db, d.worst_band_db);
   }
   return 0;
 }
